@@ -1,0 +1,53 @@
+#pragma once
+// DataLines: the lines of the data file, in file order, decoded to UTF-8.
+// The whole text is held once; each line is a view into it, so a large table costs
+// little more than its own size.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table/errors.h"
+
+namespace table {
+
+class DataLines {
+public:
+    DataLines() = default;
+
+    // Splits text (already decoded) into lines:
+    // - the text ends at the first NUL;
+    // - a line ends at CR, LF or CR LF (one break); LF CR is two breaks;
+    // - a break at the very end opens no further line; nothing is trimmed.
+    static DataLines FromText(std::string text);
+
+    std::size_t count() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
+
+    // Line i; an index outside 0 .. count-1 throws ListIndexError.
+    std::string_view at(long long i) const
+    {
+        if (i < 0 || static_cast<std::size_t>(i) >= spans_.size())
+            throw ListIndexError(i);
+        const Span &s = spans_[static_cast<std::size_t>(i)];
+        return std::string_view(text_).substr(s.begin, s.length);
+    }
+
+    void clear()
+    {
+        text_.clear();
+        text_.shrink_to_fit();
+        spans_.clear();
+        spans_.shrink_to_fit();
+    }
+
+private:
+    struct Span {
+        std::size_t begin;
+        std::size_t length;
+    };
+    std::string text_;
+    std::vector<Span> spans_;
+};
+
+} // namespace table

@@ -1,0 +1,20 @@
+#pragma once
+// Turning DataLines into the rows of a report list.
+#include <string_view>
+
+#include "table/data_lines.h"
+#include "table/report_list.h"
+
+namespace table {
+
+// Cuts the next field off rest at the first separator; rest keeps what follows it
+// (empty when there was no separator or it was the last character).
+std::string_view TakeField(std::string_view &rest, char separator);
+
+// Line 0 gives the column captions (at most as many as the list has columns); every
+// further line appends a row: field 0 the caption, the others the cells. With
+// forResults set, cells 1 and after are left empty for the calculation to fill.
+// Appends; does not clear. An empty DataLines throws ListIndexError(0).
+void FillList(const DataLines &lines, ReportList &list, bool forResults);
+
+} // namespace table
