@@ -1,0 +1,53 @@
+#include "table/commands.h"
+
+#include <cmath>
+
+#include "table/errors.h"
+#include "table/numbers.h"
+
+namespace table {
+
+bool Calculate(const ReportList &reference, ReportList &result, std::string_view diameterText,
+               std::string_view decimalSeparator)
+{
+    if (diameterText.empty() || diameterText == "0")
+        return false;
+    const double diameter = ReadDiameter(diameterText);
+    if (!std::isfinite(diameter))
+        throw FloatingPointOverflow();
+
+    const std::size_t rows = std::min(reference.rows.size(), result.rows.size());
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<std::string> &source = reference.rows[r].cells;
+        std::vector<std::string> &target = result.rows[r].cells;
+        const std::size_t cells = std::min(source.size(), target.size());
+        for (std::size_t i = 1; i < cells; ++i) {
+            if (source[i].empty())
+                continue;
+            const double proportion = ReadProportion(source[i], decimalSeparator);
+            target[i] = FormatDimension(Dimension(proportion, diameter));
+        }
+    }
+    return true;
+}
+
+void ClearResults(ReportList &result)
+{
+    for (ReportRow &row : result.rows) {
+        for (std::size_t i = 1; i < row.cells.size(); ++i)
+            row.cells[i].clear();
+    }
+}
+
+char32_t FilterDiameterKey(char32_t typed)
+{
+    if (typed == 8 || typed == U'.')
+        return typed;
+    if (typed == U',')
+        return U'.';
+    if (typed < U'0' || typed > U'9')
+        return 0;
+    return typed;
+}
+
+} // namespace table
