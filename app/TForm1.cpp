@@ -1,0 +1,500 @@
+#include "app/TForm1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <limits>
+
+#include "app/error_report.h"
+#include "app/report_list_model.h"
+#include "art.h"
+#include "banner/banner.h"
+#include "print/print.h"
+#include "table/commands.h"
+#include "table/data_file.h"
+#include "table/fill_list.h"
+#include "table/settings.h"
+
+namespace {
+
+const QString kCaption =
+    QStringLiteral("Wantomierz- na podstawie  \"Model Rigging Tables\" Edmund Kravelt");
+const QString kResultsTab = QStringLiteral("Wynik:");
+const QString kReferenceTab =
+    QStringLiteral("Przelicznik- \"Model Rigging Tables\" Edmund Kravelt");
+const QString kDiameterLabel =
+    QStringLiteral("Podaj średnicę podstawy grotmasztu w milimetrach:");
+
+constexpr int kPanelHeight = 75;
+constexpr int kColumnWidths[] = {225, 175, 75, 75, 75};
+
+QIcon Picture(const QList<QIcon> &list, int index)
+{
+    return index >= 0 && index < list.size() ? list[index] : QIcon();
+}
+
+QString DecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QStringLiteral(".") : point;
+}
+
+} // namespace
+
+TForm1::TForm1(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent), programFolder_(programFolder.isEmpty() ? ProgramFolder() : programFolder)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(art::programIcon());
+    buildLayout();
+    buildMenu();
+    wire();
+    // Restored size and place; the window opens maximised.
+    setGeometry(217, 162, 696, 480);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::ProgramFolder()
+{
+    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder;
+}
+
+// --- layout ----------------------------------------------------------------------
+
+void TForm1::buildLayout()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // The white banner strip; the banner inside is placed by hand, centred.
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(kPanelHeight);
+    Panel1->setAutoFillBackground(true);
+    QPalette strip = Panel1->palette();
+    strip.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(strip);
+    Panel1->installEventFilter(this); // for its resize
+    Image1 = new BannerImage(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(135, 8, 436, 58);
+    column->addWidget(Panel1);
+
+    ToolBar1 = new QToolBar(central);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(36, 36));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    Label1 = new QLabel(kDiameterLabel, ToolBar1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont = Label1->font();
+    labelFont.setPointSize(10);
+    labelFont.setBold(true);
+    Label1->setFont(labelFont);
+    QPalette navy = Label1->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label1->setPalette(navy);
+    Label1->setMinimumWidth(356);
+    Label1->setContentsMargins(4, 0, 4, 0);
+    ToolBar1->addWidget(Label1);
+
+    Edit1 = new QLineEdit(QStringLiteral("0"), ToolBar1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFixedWidth(78);
+    Edit1->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    Edit1->setAccessibleName(QStringLiteral("Średnica podstawy grotmasztu w milimetrach"));
+    Edit1->installEventFilter(this); // the key filter
+    ToolBar1->addWidget(Edit1);
+
+    const QList<QIcon> pictures = art::imageList1();
+    auto addSeparator = [this] {
+        auto *gap = new QWidget(ToolBar1);
+        gap->setFixedWidth(8);
+        ToolBar1->addWidget(gap);
+    };
+    auto addButton = [&](const QString &name, int picture, const QString &hint) {
+        auto *button = new QToolButton(ToolBar1);
+        button->setObjectName(name);
+        button->setIcon(Picture(pictures, picture));
+        button->setIconSize(QSize(36, 36));
+        button->setFixedSize(43, 42);
+        button->setAutoRaise(true); // flat
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+        button->setAccessibleName(hint);
+        ToolBar1->addWidget(button);
+        return button;
+    };
+    addSeparator(); // ToolButton9
+    ToolButton1 = addButton(QStringLiteral("ToolButton1"), 0, QStringLiteral("Przelicz"));
+    addSeparator(); // ToolButton7
+    ToolButton2 = addButton(QStringLiteral("ToolButton2"), 1, QStringLiteral("Drukuj"));
+    addSeparator(); // ToolButton6
+    ToolButton3 = addButton(QStringLiteral("ToolButton3"), 4, QStringLiteral("Nowe"));
+    column->addWidget(ToolBar1);
+
+    PageControl1 = new QTabWidget(central);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const QList<QIcon> small = art::imageList2();
+    const QList<QIcon> headerIcons = {Picture(small, 2), Picture(small, 0)};
+    auto makeList = [&](const QString &name, table::ReportList &list, bool whiteBackground,
+                        app::ReportListModel *&model) {
+        auto *view = new QTreeView(PageControl1);
+        view->setObjectName(name);
+        model = new app::ReportListModel(list, this);
+        model->setHeaderIcons(headerIcons);
+        model->setBaseFont(view->font());
+        view->setModel(model);
+        view->setRootIsDecorated(false);
+        view->setItemsExpandable(false);
+        view->setUniformRowHeights(true); // rows are not measured one by one
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setAllColumnsShowFocus(true);
+        view->setSortingEnabled(false);
+        view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::SelectedClicked);
+        view->setIconSize(QSize(18, 18));
+        view->header()->setSectionsClickable(false);
+        view->header()->setSectionsMovable(false);
+        view->header()->setStretchLastSection(false);
+        view->header()->setSectionResizeMode(QHeaderView::Interactive);
+        for (int c = 0; c < static_cast<int>(std::size(kColumnWidths)); ++c)
+            view->header()->resizeSection(c, kColumnWidths[c]);
+        if (whiteBackground) {
+            QPalette p = view->palette();
+            p.setColor(QPalette::Base, Qt::white);
+            view->setPalette(p);
+        }
+        return view;
+    };
+    ListView1 = makeList(QStringLiteral("ListView1"), list1_, false, model1_);
+    ListView2 = makeList(QStringLiteral("ListView2"), list2_, true, model2_);
+    model1_->setShader([this](int row, int column) {
+        return column == 0 ? ListView1CustomDrawItem(row) : ListView1CustomDrawSubItem(row, column);
+    });
+    model2_->setShader([this](int row, int column) {
+        return column == 0 ? ListView2CustomDrawItem(row) : ListView2CustomDrawSubItem(row, column);
+    });
+    PageControl1->addTab(ListView1, kResultsTab);
+    PageControl1->addTab(ListView2, kReferenceTab);
+    PageControl1->setCurrentIndex(0);
+    column->addWidget(PageControl1, 1);
+
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2500);
+}
+
+void TForm1::buildMenu()
+{
+    const QList<QIcon> small = art::imageList2();
+    QMenuBar *bar = menuBar();
+
+    Opcje1 = bar->addMenu(QStringLiteral("&Opcje"));
+    Opcje1->setObjectName(QStringLiteral("Opcje1"));
+    auto item = [&](QMenu *menu, const QString &name, const QString &caption, int picture,
+                    const QString &hint) {
+        QAction *a = menu->addAction(Picture(small, picture), caption);
+        a->setObjectName(name);
+        a->setStatusTip(hint);
+        return a;
+    };
+    Przelicz1 = item(Opcje1, QStringLiteral("Przelicz1"), QStringLiteral("&Przelicz"), 4,
+                     QStringLiteral("Przelicz"));
+    Drukuj1 = item(Opcje1, QStringLiteral("Drukuj1"), QStringLiteral("&Drukuj"), 3,
+                   QStringLiteral("Drukuj"));
+    Nowe1 = item(Opcje1, QStringLiteral("Nowe1"), QStringLiteral("&Nowe"), 5, QStringLiteral("Nowe"));
+
+    // The language menu stays hidden: the language is a fixed setting.
+    Jzyk1 = bar->addMenu(QStringLiteral("Język"));
+    Jzyk1->setObjectName(QStringLiteral("Jzyk1"));
+    item(Jzyk1, QStringLiteral("Deutsch1"), QStringLiteral("Deutsch"), 1, {});
+    item(Jzyk1, QStringLiteral("English1"), QStringLiteral("English"), 0, {});
+    QAction *polish = item(Jzyk1, QStringLiteral("Polski1"), QStringLiteral("Polski"), 2, {});
+    polish->setCheckable(true);
+    polish->setChecked(true);
+    Jzyk1->menuAction()->setVisible(false);
+
+    Oprogramie1 = bar->addAction(QStringLiteral("O p&rogramie"));
+    Oprogramie1->setObjectName(QStringLiteral("Oprogramie1"));
+}
+
+void TForm1::wire()
+{
+    connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    connect(Przelicz1, &QAction::triggered, this, [this] { ToolButton1Click(); });
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { ToolButton1Click(); });
+    connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+    connect(Drukuj1, &QAction::triggered, this, [this] { ToolButton2Click(); });
+    connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    connect(Nowe1, &QAction::triggered, this, [this] { ToolButton3Click(); });
+    connect(Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { app::Guarded([this] { Timer1Timer(); }); });
+    connect(Image1, &BannerImage::clicked, this, [this] { app::Guarded([this] { Image1Click(); }); });
+}
+
+// --- start-up and shutdown ----------------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    app::Guarded([this] {
+        dataFilePath_ = QString::fromStdString(table::DataFilePath(programFolder_.toStdString()));
+        if (!table::DataFileExists(dataFilePath_.toStdString())) {
+            app::Messages().error(this, QStringLiteral("Komunikat"),
+                                  QStringLiteral("Brak pliku %1 dane.csv").arg(programFolder_));
+            terminated_ = true;
+            return;
+        }
+        if (banner::BannersEnabled)
+            Timer1->start();
+        hintHandlerInstalled_ = true;
+        DataLines = table::LoadDataFile(dataFilePath_.toStdString());
+    });
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    app::Guarded([this] {
+        PlaceCurrentBanner();
+        QPalette strip = Panel1->palette();
+        strip.setColor(QPalette::Window, Qt::white);
+        Panel1->setPalette(strip);
+        // Each list is told about its rows even when the filling stops half-way.
+        struct Refresh {
+            app::ReportListModel *model;
+            ~Refresh() { model->rowsReplaced(); }
+        };
+        {
+            Refresh refresh{model1_};
+            table::FillList(DataLines, list1_, true);
+        }
+        Refresh refresh{model2_};
+        table::FillList(DataLines, list2_, false);
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormClose()
+{
+    Timer1->stop();
+    DataLines.clear();
+}
+
+// --- hint line -------------------------------------------------------------------------
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        if (hintHandlerInstalled_)
+            DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::DisplayHint(const QString &hint)
+{
+    statusBar()->showMessage(hint);
+}
+
+// --- the diameter field and the commands ------------------------------------------------
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress)
+        return Edit1KeyPress(static_cast<QKeyEvent *>(event));
+    if (watched == Panel1 && event->type() == QEvent::Resize)
+        app::Guarded([this] { Panel1Resize(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Filters typed characters only: shortcuts (Ctrl+V, Ctrl+Z, ...) and keys that type
+// nothing (arrows, Home, End, Delete) keep working as in any entry field.
+bool TForm1::Edit1KeyPress(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = event->text();
+    if (typed.isEmpty() || event->key() == Qt::Key_Backspace)
+        return false;
+    if (typed.size() == 1 && (typed[0].unicode() < 0x20 || typed[0].unicode() == 0x7F))
+        return false; // Enter, Tab, Escape, Delete: not characters for the field
+    QString accepted;
+    for (const char32_t c : typed.toUcs4()) {
+        const char32_t kept = table::FilterDiameterKey(c);
+        if (kept != 0)
+            accepted += QString::fromUcs4(&kept, 1);
+    }
+    if (accepted == typed)
+        return false;
+    if (!accepted.isEmpty())
+        Edit1->insert(accepted);
+    return true;
+}
+
+void TForm1::ToolButton1Click()
+{
+    app::Guarded([this] {
+        struct Refresh {
+            app::ReportListModel *model;
+            ~Refresh() { model->valuesChanged(); }
+        } refresh{model1_};
+        table::Calculate(list2_, list1_, Edit1->text().toStdString(),
+                         DecimalSeparator().toStdString());
+    });
+}
+
+void TForm1::ToolButton3Click()
+{
+    app::Guarded([this] {
+        Edit1->setText(QStringLiteral("0"));
+        table::ClearResults(list1_);
+        model1_->valuesChanged();
+    });
+}
+
+void TForm1::ToolButton2Click()
+{
+    app::Guarded([this] { PrintList(ListView1, print::PrintHeader(Edit1->text())); });
+}
+
+void TForm1::PrintList(QTreeView *list, const QString &header)
+{
+    auto *model = static_cast<app::ReportListModel *>(list->model());
+    std::vector<int> widths;
+    for (int c = 0; c < model->columnCount(); ++c)
+        widths.push_back(list->header()->sectionSize(c));
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    print::PrintList(this, *printer_, model->list(), widths, header);
+}
+
+void TForm1::Oprogramie1Click()
+{
+    app::Guarded([this] {
+        if (aboutBox_)
+            aboutBox_->exec();
+    });
+}
+
+// --- banner strip -----------------------------------------------------------------------
+
+void TForm1::PlaceCurrentBanner()
+{
+    // A tick can come while an error box is open during creation, before the picture
+    // holder exists: then there is nothing to place yet.
+    if (!holder_)
+        return;
+    banner::PlaceBanner(table::LanguageIndex, BannerSlot, frameGeometry().width(),
+                        Panel1->height(), banner::BannerLink(table::LanguageIndex, BannerSlot),
+                        Image1, *holder_);
+}
+
+void TForm1::Timer1Timer()
+{
+    BannerSlot = banner::NextBannerSlot(BannerSlot);
+    PlaceCurrentBanner();
+}
+
+void TForm1::Panel1Resize()
+{
+    if (banner::BannersEnabled)
+        PlaceCurrentBanner();
+}
+
+void TForm1::Image1Click()
+{
+    if (banner::BannersEnabled)
+        banner::OpenBannerLink(banner::BannerLink(table::LanguageIndex, BannerSlot));
+}
+
+// --- shading ----------------------------------------------------------------------------
+
+// Each drawing stage starts from the list's own background and regular weight; the
+// column rule comes first, so a section row is gray in every column.
+app::CellStyle TForm1::DrawStage(const QTreeView *list, int row, int column) const
+{
+    app::CellStyle style{list->palette().color(QPalette::Base), false};
+    ShadeColumn(style, column);
+    ShadeSectionRow(style, row);
+    return style;
+}
+
+app::CellStyle TForm1::ListView1CustomDrawItem(int row) const
+{
+    return DrawStage(ListView1, row, 0);
+}
+
+app::CellStyle TForm1::ListView1CustomDrawSubItem(int row, int column) const
+{
+    return DrawStage(ListView1, row, column);
+}
+
+app::CellStyle TForm1::ListView2CustomDrawItem(int row) const
+{
+    return DrawStage(ListView2, row, 0);
+}
+
+app::CellStyle TForm1::ListView2CustomDrawSubItem(int row, int column) const
+{
+    return DrawStage(ListView2, row, column);
+}
+
+void TForm1::ShadeColumn(app::CellStyle &style, int column) const
+{
+    app::ShadeColumn(style, column);
+}
+
+void TForm1::ShadeSectionRow(app::CellStyle &style, int row) const
+{
+    app::ShadeSectionRow(style, row);
+}

@@ -1,0 +1,107 @@
+#include "app/report_list_model.h"
+
+#include <QBrush>
+
+namespace app {
+
+ReportListModel::ReportListModel(table::ReportList &list, QObject *parent)
+    : QAbstractTableModel(parent), list_(list)
+{
+    boldFont_.setBold(true);
+}
+
+void ReportListModel::setBaseFont(const QFont &font)
+{
+    boldFont_ = font;
+    boldFont_.setBold(true);
+}
+
+void ReportListModel::rowsReplaced()
+{
+    beginResetModel();
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ReportListModel::valuesChanged()
+{
+    if (list_.rows.empty() || list_.columns.size() < 3)
+        return;
+    // One notification for the whole block: the view repaints what it shows.
+    emit dataChanged(index(0, 2), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::DisplayRole, Qt::EditRole});
+}
+
+int ReportListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(list_.rows.size());
+}
+
+int ReportListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(list_.columns.size());
+}
+
+QString ReportListModel::cellText(int row, int column) const
+{
+    const table::ReportRow &r = list_.rows[static_cast<std::size_t>(row)];
+    if (column == 0)
+        return QString::fromStdString(r.caption);
+    const auto cell = static_cast<std::size_t>(column - 1);
+    return cell < r.cells.size() ? QString::fromStdString(r.cells[cell]) : QString();
+}
+
+QVariant ReportListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cellText(index.row(), index.column());
+    case Qt::BackgroundRole:
+        if (shader_)
+            return QBrush(shader_(index.row(), index.column()).background);
+        return {};
+    case Qt::FontRole:
+        if (shader_ && shader_(index.row(), index.column()).bold)
+            return boldFont_;
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool ReportListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    // Only the row caption can be edited in place, and only in this list.
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 0)
+        return false;
+    list_.rows[static_cast<std::size_t>(index.row())].caption = value.toString().toStdString();
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags ReportListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (index.column() == 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(list_.columns[static_cast<std::size_t>(section)]);
+    if (role == Qt::DecorationRole && section < headerIcons_.size() &&
+        !headerIcons_[section].isNull())
+        return headerIcons_[section];
+    return {};
+}
+
+} // namespace app
