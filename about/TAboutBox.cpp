@@ -1,0 +1,156 @@
+#include "about/TAboutBox.h"
+
+#include "resources/art.h"
+#include "table/settings.h"
+#include "ui_TAboutBox.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The description, one per interface language (table::LanguageIndex: German, English, Polish).
+constexpr std::array<const char *, 3> AboutTexts = {
+    "Ein kleines Programm, dass die rasche Umrechnung von Maßstaeben und Masseinheiten ermöglicht.",
+    "Small application allowing fast scales and unit of measures conversion.",
+    "Prosty program ułatwiający przeliczanie wymiarów takielunku stałego.",
+};
+static_assert(table::LanguageIndex < AboutTexts.size());
+
+// Written without a scheme, as people type it: the link shows it, its tooltip names it and a
+// click opens it, so all three stay one text.
+QString makerAddress()
+{
+    return QStringLiteral(WANTOMIERZ_MAKER_ADDRESS);
+}
+
+// Room between the product name and the version on their shared line.
+constexpr int VersionGap = 4;
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TAboutBox>())
+{
+    ui->setupUi(this);
+    // A fixed dialog with only a close box: no minimise, maximise or "?" button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+
+    // The .ui places the version for the font the box was drawn with; fitLabelsToText()
+    // moves it further right when the product name comes out wider.
+    versionMinLeft = ui->Version->x();
+    ui->Version->setText(QStringLiteral(WANTOMIERZ_ABOUT_VERSION));
+
+    ui->ProgramIcon->setPixmap(art::programIcon().pixmap(ui->ProgramIcon->size()));
+    ui->Image1->setPixmap(art::flagGlyph());
+
+    ui->Copyright->setText(makerAddress());
+    ui->Copyright->setToolTip(QStringLiteral("połącz z ") + makerAddress());
+    ui->Copyright->installEventFilter(this);
+
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FormShow()
+{
+    ui->Comments->setText(QString::fromUtf8(AboutTexts[table::LanguageIndex]));
+    fitLabelsToText();
+}
+
+void TAboutBox::CopyrightClick()
+{
+    // Without a browser or a handler for the address nothing happens, and the box stays as it
+    // is: there is nothing useful to tell the user.
+    QDesktopServices::openUrl(QUrl::fromUserInput(makerAddress()));
+}
+
+// The labels follow their text: a substituted font may be wider or narrower than the one
+// the box was laid out with.
+void TAboutBox::fitLabelsToText()
+{
+    ui->ProductName->adjustSize();
+    ui->Version->adjustSize();
+    ui->Version->move(std::max(versionMinLeft, ui->ProductName->geometry().right() + 1 + VersionGap),
+                      ui->Version->y());
+    ui->Copyright->adjustSize();
+    ui->Image1->adjustSize();
+    ui->Comments->resize(ui->Comments->width(), ui->Comments->heightForWidth(ui->Comments->width()));
+}
+
+void TAboutBox::setVisible(bool visible)
+{
+    // A dialog would centre on the main window; this one opens in the middle of the screen
+    // the first time and afterwards where the user left it. Placing it before it is shown
+    // (the first time, before Qt creates its native window) makes the position count as the
+    // frame's top-left corner, as pos() reports it when the box is closed.
+    if (visible && !isVisible()) {
+        if (lastPosition)
+            move(*lastPosition);
+        else
+            centreOnScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TAboutBox::centreOnScreen()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area = (owner ? owner->screen() : screen())->availableGeometry();
+    // The window manager tells the box's frame only once it is mapped; until then the owner's
+    // frame is the best guess for a window decorated alike.
+    QRect frame = geometry();
+    if (owner && owner->isVisible())
+        frame.setSize(size() + owner->frameGeometry().size() - owner->size());
+    frame.moveCenter(area.center());
+    move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+}
+
+void TAboutBox::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        lastPosition = pos();
+    QDialog::hideEvent(event);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    // Only OK or the close box ends the box; there is no cancel button for Escape to press.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // A label has no click of its own: a left button released over the link is one. The
+    // release only reaches the label when the press began on it.
+    if (watched == ui->Copyright && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton
+            && ui->Copyright->rect().contains(mouse->position().toPoint())) {
+            CopyrightClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

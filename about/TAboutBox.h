@@ -1,0 +1,41 @@
+#pragma once
+// The About box: the program's icon, name and version, a one-sentence description in the
+// interface language and the maker's web address as a link. The main window creates it once,
+// hidden, and shows it modally with exec() from "O programie"; the result does not matter.
+
+#include <QDialog>
+#include <QPoint>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TAboutBox;
+}
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormShow();
+    void CopyrightClick();
+    void fitLabelsToText();
+    void centreOnScreen();
+
+    std::unique_ptr<Ui::TAboutBox> ui;
+    int versionMinLeft = 0;
+    // Where the user left the box when it was last closed; empty until then.
+    std::optional<QPoint> lastPosition;
+};
