@@ -1,0 +1,561 @@
+// The banner strip: the pictures' files, the slot and link tables, the placing arithmetic,
+// PlaceBanner on a real label, the strip image's clicks and the hand-over to the browser.
+#include <QDesktopServices>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QUrl>
+#include <QWidget>
+#include <QtEndian>
+
+#include <map>
+#include <memory>
+
+#include "banner/banner.h"
+#include "table/settings.h"
+
+namespace {
+
+const QString kAddressA = QStringLiteral("https://en.wikipedia.org/wiki/Standing_rigging");
+const QString kAddressC = QStringLiteral("https://pl.wikipedia.org/wiki/Fregata");
+const QString kAddressD = QStringLiteral("https://www.rmg.co.uk/collections");
+const QString kAddressE = QStringLiteral("https://pl.wikipedia.org/wiki/Takielunek");
+const QString kAddressF = QStringLiteral("https://en.wikipedia.org/wiki/Full-rigged_ship");
+const QString kAddressG = QStringLiteral("https://pl.wikipedia.org/wiki/Bukszpryt");
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+quint32 BigEndian32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 BigEndian16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 LittleEndian32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 LittleEndian16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint8 Byte(const QByteArray &bytes, qsizetype at)
+{
+    return static_cast<quint8>(bytes.at(at));
+}
+
+// PNG: IHDR first, 8-bit truecolour without alpha, no interlacing, and no tRNS chunk,
+// which would give a truecolour picture a transparent colour after all.
+void CheckPng(const QByteArray &bytes, int width, int height)
+{
+    QVERIFY(bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+    QList<QByteArray> chunks;
+    qsizetype at = 8;
+    while (at + 12 <= bytes.size()) {
+        const quint32 length = BigEndian32(bytes, at);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (chunks.isEmpty()) {
+            QCOMPARE(type, QByteArray("IHDR"));
+            QCOMPARE(length, 13u);
+            QCOMPARE(BigEndian32(bytes, at + 8), quint32(width));
+            QCOMPARE(BigEndian32(bytes, at + 12), quint32(height));
+            QCOMPARE(Byte(bytes, at + 16), quint8(8)); // bit depth
+            QCOMPARE(Byte(bytes, at + 17), quint8(2)); // colour type: RGB truecolour
+            QCOMPARE(Byte(bytes, at + 18), quint8(0)); // compression
+            QCOMPARE(Byte(bytes, at + 19), quint8(0)); // filter method
+            QCOMPARE(Byte(bytes, at + 20), quint8(0)); // interlace: none
+        }
+        chunks.append(type);
+        at += 12 + qsizetype(length);
+    }
+    QCOMPARE(at, bytes.size());
+    QCOMPARE(chunks.last(), QByteArray("IEND"));
+    QVERIFY(!chunks.contains("tRNS"));
+}
+
+// BMP: the 40-byte info header, 24 bits a pixel, BI_RGB, a positive height (rows stored
+// bottom-up) and rows padded to four bytes.
+void CheckBmp(const QByteArray &bytes, int width, int height)
+{
+    QVERIFY(bytes.size() >= 54);
+    QVERIFY(bytes.startsWith("BM"));
+    const quint32 stride = (quint32(width) * 3 + 3) & ~3u;
+    QCOMPARE(LittleEndian32(bytes, 2), quint32(bytes.size()));
+    QCOMPARE(LittleEndian32(bytes, 10), 54u);           // pixels right after the headers
+    QCOMPARE(LittleEndian32(bytes, 14), 40u);           // BITMAPINFOHEADER
+    QCOMPARE(LittleEndian32(bytes, 18), quint32(width));
+    QCOMPARE(qint32(LittleEndian32(bytes, 22)), qint32(height));
+    QCOMPARE(LittleEndian16(bytes, 26), quint16(1));    // planes
+    QCOMPARE(LittleEndian16(bytes, 28), quint16(24));   // bits a pixel
+    QCOMPARE(LittleEndian32(bytes, 30), 0u);            // BI_RGB, uncompressed
+    QCOMPARE(LittleEndian32(bytes, 46), 0u);            // no colour table
+    const quint32 imageSize = LittleEndian32(bytes, 34);
+    QVERIFY(imageSize == 0 || imageSize == stride * quint32(height));
+    QCOMPARE(quint32(bytes.size()), 54 + stride * quint32(height));
+}
+
+// JPEG: SOI, a JFIF APP0 first, one baseline frame (SOF0) of 8-bit YCbCr with luma
+// sampled 2 x 2 and both chroma planes 1 x 1, that is colour at half resolution both ways.
+void CheckJpeg(const QByteArray &bytes, int width, int height)
+{
+    QVERIFY(bytes.size() > 20);
+    QCOMPARE(BigEndian16(bytes, 0), quint16(0xFFD8));
+    QCOMPARE(BigEndian16(bytes, 2), quint16(0xFFE0));
+    QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+
+    int frames = 0;
+    qsizetype at = 2;
+    for (;;) {
+        QVERIFY2(at + 4 <= bytes.size(), "no start of scan");
+        QCOMPARE(Byte(bytes, at), quint8(0xFF));
+        const quint8 marker = Byte(bytes, at + 1);
+        const quint16 length = BigEndian16(bytes, at + 2);
+        if (marker == 0xDA)
+            break;
+        QVERIFY(marker != 0xEE); // an Adobe segment could declare another colour transform
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                           marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            ++frames;
+            QCOMPARE(marker, quint8(0xC0)); // baseline, not progressive or extended
+            QCOMPARE(Byte(bytes, at + 4), quint8(8));
+            QCOMPARE(BigEndian16(bytes, at + 5), quint16(height));
+            QCOMPARE(BigEndian16(bytes, at + 7), quint16(width));
+            QCOMPARE(Byte(bytes, at + 9), quint8(3));
+            const quint8 expected[3][2] = {{1, 0x22}, {2, 0x11}, {3, 0x11}};
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(Byte(bytes, at + 10 + 3 * c), expected[c][0]);
+                QCOMPARE(Byte(bytes, at + 11 + 3 * c), expected[c][1]);
+            }
+        }
+        at += 2 + length;
+    }
+    QCOMPARE(frames, 1);
+}
+
+// Records the status tips that travel up to the strip, as they would to the main window.
+class StatusTipRecorder : public QObject {
+public:
+    QStringList tips;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StatusTip)
+            tips.append(static_cast<QStatusTipEvent *>(event)->tip());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Stands in for the browser: the desktop services hand every https address to it.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestBanner : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void pictureFile_data();
+    void pictureFile();
+    void holderPicture_data();
+    void holderPicture();
+
+    void geometry_data();
+    void geometry();
+    void polishRow();
+    void germanAndEnglishRows();
+    void addresses();
+    void outOfRange();
+    void nextSlot();
+
+    void placeBanner_data();
+    void placeBanner();
+    void placeBannerOutOfRange_data();
+    void placeBannerOutOfRange();
+    void stripShowsPictureAtOneToOneAndClips();
+    void statusBarFollowsBannerUnderPointer();
+
+    void click_data();
+    void click();
+
+    void openLink_data();
+    void openLink();
+
+private:
+    std::unique_ptr<TForm2> holder_;
+    UrlCatcher catcher_;
+};
+
+void TestBanner::initTestCase()
+{
+    holder_ = std::make_unique<TForm2>();
+}
+
+void TestBanner::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    catcher_.opened.clear();
+}
+
+void TestBanner::pictureFile_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("Image1") << 1 << ":/banners/image1.png" << QByteArray("png") << 404 << 75;
+    QTest::newRow("Image2") << 2 << ":/banners/image2.png" << QByteArray("png") << 300 << 47;
+    QTest::newRow("Image3") << 3 << ":/banners/image3.png" << QByteArray("png") << 486 << 60;
+    QTest::newRow("Image4") << 4 << ":/banners/image4.png" << QByteArray("png") << 468 << 60;
+    QTest::newRow("Image5") << 5 << ":/banners/image5.bmp" << QByteArray("bmp") << 486 << 60;
+    QTest::newRow("Image6, rows padded") << 6 << ":/banners/image6.bmp" << QByteArray("bmp")
+                                         << 469 << 60;
+    QTest::newRow("Image7") << 7 << ":/banners/image7.jpg" << QByteArray("jpeg") << 442 << 95;
+}
+
+// The embedded files are the ones shipped; their headers say what they are.
+void TestBanner::pictureFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(path));
+    if (format == "png")
+        CheckPng(bytes, width, height);
+    else if (format == "bmp")
+        CheckBmp(bytes, width, height);
+    else
+        CheckJpeg(bytes, width, height);
+}
+
+void TestBanner::holderPicture_data()
+{
+    pictureFile_data();
+}
+
+void TestBanner::holderPicture()
+{
+    QFETCH(int, number);
+    QFETCH(QByteArray, format);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const BannerPicture *picture = holder_->picture(number);
+    QVERIFY(picture);
+    QCOMPARE(picture->format, format);
+    QCOMPARE(picture->pixmap.size(), QSize(width, height));
+    QVERIFY(!picture->pixmap.hasAlphaChannel());
+}
+
+void TestBanner::geometry_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("pictureWidth");
+    QTest::addColumn<int>("pictureHeight");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+
+    // The strip is 75 high throughout.
+    QTest::newRow("outer width 1032, 486 wide") << 1032 << 486 << 60 << 273 << 9;
+    QTest::newRow("odd difference truncates") << 1031 << 486 << 60 << 272 << 9;
+    QTest::newRow("window narrower: toward zero") << 301 << 486 << 60 << -92 << 9;
+    QTest::newRow("75 high: last rows clipped") << 1032 << 404 << 75 << 314 << 2;
+    QTest::newRow("47 high") << 1032 << 300 << 47 << 366 << 16;
+    QTest::newRow("95 high: rows 8 to 82 show") << 1032 << 442 << 95 << 295 << -8;
+}
+
+void TestBanner::geometry()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, pictureWidth);
+    QFETCH(int, pictureHeight);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    const banner::BannerGeometry at =
+        banner::PlaceBannerGeometry(windowWidth, 75, pictureWidth, pictureHeight);
+    QCOMPARE(at.left, left);
+    QCOMPARE(at.top, top);
+    QCOMPARE(at.width, pictureWidth);
+    QCOMPARE(at.height, pictureHeight);
+}
+
+// With the program's language the strip runs Image1, 2, 3, 4, 7 with E, C, F, G, D.
+void TestBanner::polishRow()
+{
+    QCOMPARE(table::LanguageIndex, std::uint8_t(2));
+    const int pictures[] = {1, 2, 3, 4, 7};
+    const QString links[] = {kAddressE, kAddressC, kAddressF, kAddressG, kAddressD};
+    for (int slot = 0; slot < banner::kBannerSlotCount; ++slot) {
+        QCOMPARE(banner::BannerPictureNumber(table::LanguageIndex, slot), pictures[slot]);
+        QCOMPARE(banner::BannerLink(table::LanguageIndex, slot), links[slot]);
+        const std::string_view stored = banner::BannerLinks[2 * 5 + slot];
+        QCOMPARE(QString::fromUtf8(stored.data(), qsizetype(stored.size())), links[slot]);
+    }
+}
+
+// Both rows are alike, and the museum banner fills the last two slots.
+void TestBanner::germanAndEnglishRows()
+{
+    const int pictures[] = {5, 6, 2, 7, 7};
+    for (std::uint8_t language : {std::uint8_t(0), std::uint8_t(1)}) {
+        for (int slot = 0; slot < banner::kBannerSlotCount; ++slot)
+            QCOMPARE(banner::BannerPictureNumber(language, slot), pictures[slot]);
+        QCOMPARE(banner::BannerLink(language, 0), kAddressA);
+        QCOMPARE(banner::BannerLink(language, 3), kAddressD);
+        QCOMPARE(banner::BannerLink(language, 4), kAddressD);
+    }
+}
+
+// Seven distinct absolute https addresses; a picture always goes with one of them; F is a
+// page on A's site.
+void TestBanner::addresses()
+{
+    std::map<int, QString> linkOfPicture;
+    QSet<QString> distinct;
+    for (std::uint8_t language = 0; language < banner::kBannerLanguageCount; ++language) {
+        for (int slot = 0; slot < banner::kBannerSlotCount; ++slot) {
+            const int picture = banner::BannerPictureNumber(language, slot);
+            const QString link = banner::BannerLink(language, slot);
+            const auto [known, fresh] = linkOfPicture.emplace(picture, link);
+            QCOMPARE(known->second, link);
+            distinct.insert(link);
+
+            const QUrl url(link, QUrl::StrictMode);
+            QVERIFY2(url.isValid() && !url.isRelative(), qPrintable(link));
+            QCOMPARE(url.scheme(), QStringLiteral("https"));
+            QVERIFY(!url.host().isEmpty());
+        }
+    }
+    QCOMPARE(linkOfPicture.size(), std::size_t(7));
+    QCOMPARE(distinct.size(), 7);
+    QCOMPARE(QUrl(kAddressF).host(), QUrl(kAddressA).host());
+    QCOMPARE(linkOfPicture.at(3), kAddressF);
+    QCOMPARE(linkOfPicture.at(5), kAddressA);
+}
+
+void TestBanner::outOfRange()
+{
+    QCOMPARE(banner::BannerPictureNumber(3, 0), 0);
+    QCOMPARE(banner::BannerPictureNumber(2, 5), 0);
+    QCOMPARE(banner::BannerPictureNumber(2, -1), 0);
+    QVERIFY(banner::BannerLink(3, 0).isEmpty());
+    QVERIFY(banner::BannerLink(2, 5).isEmpty());
+    QVERIFY(!holder_->picture(0));
+    QVERIFY(!holder_->picture(8));
+}
+
+void TestBanner::nextSlot()
+{
+    int slot = 0;
+    QList<int> seen;
+    for (int tick = 0; tick < 5; ++tick) {
+        slot = banner::NextBannerSlot(slot);
+        seen.append(slot);
+    }
+    QCOMPARE(seen, QList<int>({1, 2, 3, 4, 0}));
+}
+
+void TestBanner::placeBanner_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QRect>("geometry");
+
+    // Polish row, outer width 1032, strip 75 high.
+    QTest::newRow("slot 0: Image1") << 0 << 1 << QRect(314, 2, 404, 75);
+    QTest::newRow("slot 1: Image2") << 1 << 2 << QRect(366, 16, 300, 47);
+    QTest::newRow("slot 2: Image3") << 2 << 3 << QRect(273, 9, 486, 60);
+    QTest::newRow("slot 3: Image4") << 3 << 4 << QRect(282, 9, 468, 60);
+    QTest::newRow("slot 4: Image7") << 4 << 7 << QRect(295, -8, 442, 95);
+}
+
+void TestBanner::placeBanner()
+{
+    QFETCH(int, slot);
+    QFETCH(int, picture);
+    QFETCH(QRect, geometry);
+
+    QWidget strip;
+    strip.resize(1024, 75);
+    BannerImage image(&strip);
+    const BannerPicture &held = *holder_->picture(picture);
+    const QImage before = held.pixmap.toImage();
+    const QString link = banner::BannerLink(2, slot);
+
+    banner::PlaceBanner(2, slot, 1032, strip.height(), link, &image, *holder_);
+
+    QCOMPARE(image.geometry(), geometry);
+    QCOMPARE(image.statusTip(), link);
+    QVERIFY(image.toolTip().isEmpty());
+    QCOMPARE(image.pixmap().toImage(), before);
+    QCOMPARE(held.pixmap.toImage(), before);
+}
+
+void TestBanner::placeBannerOutOfRange_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("language 3") << 3 << 0;
+    QTest::newRow("slot 5") << 2 << 5;
+    QTest::newRow("slot -1") << 2 << -1;
+}
+
+void TestBanner::placeBannerOutOfRange()
+{
+    QFETCH(int, language);
+    QFETCH(int, slot);
+
+    QWidget strip;
+    strip.resize(1024, 75);
+    BannerImage image(&strip);
+    image.setGeometry(135, 8, 436, 58);
+
+    banner::PlaceBanner(std::uint8_t(language), slot, 1032, 75, QStringLiteral("https://x.org"),
+                        &image, *holder_);
+
+    QCOMPARE(image.geometry(), QRect(135, 8, 436, 58));
+    QVERIFY(image.pixmap().isNull());
+    QVERIFY(image.statusTip().isEmpty());
+}
+
+// What the strip shows, pixel for pixel: the new banner replaces the old one, at 1:1 from
+// its top-left corner, and the strip cuts off the JPEG's first 8 and last 12 rows.
+void TestBanner::stripShowsPictureAtOneToOneAndClips()
+{
+    QWidget strip;
+    strip.resize(600, 75);
+    strip.setAutoFillBackground(true);
+    QPalette white = strip.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    strip.setPalette(white);
+    BannerImage image(&strip);
+
+    banner::PlaceBanner(2, 0, 600, 75, banner::BannerLink(2, 0), &image, *holder_);
+    banner::PlaceBanner(2, 4, 600, 75, banner::BannerLink(2, 4), &image, *holder_);
+
+    const QImage shown = strip.grab().toImage();
+    const QImage picture = holder_->picture(7)->pixmap.toImage();
+    QCOMPARE(shown.size(), QSize(600, 75));
+    const int left = (600 - 442) / 2;
+    for (int y = 0; y < 75; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            const bool onBanner = x >= left && x < left + 442;
+            const QRgb expected = onBanner ? picture.pixel(x - left, y + 8) : qRgb(255, 255, 255);
+            if (shown.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("strip pixel (%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+// Qt tells the status bar about a status tip when the pointer enters; a banner that changes
+// under a resting pointer must tell it too, or the status bar names the previous address.
+void TestBanner::statusBarFollowsBannerUnderPointer()
+{
+    QWidget strip;
+    strip.resize(1024, 75);
+    BannerImage image(&strip);
+    StatusTipRecorder recorder;
+    strip.installEventFilter(&recorder);
+
+    banner::PlaceBanner(2, 0, 1032, 75, kAddressE, &image, *holder_);
+    QVERIFY(recorder.tips.isEmpty());
+
+    image.setAttribute(Qt::WA_UnderMouse, true);
+    banner::PlaceBanner(2, 1, 1032, 75, kAddressC, &image, *holder_);
+    QCOMPARE(recorder.tips, QStringList{kAddressC});
+}
+
+void TestBanner::click_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("pressAt");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left click") << Qt::LeftButton << QPoint(10, 10) << QPoint(12, 11) << 1;
+    QTest::newRow("bottom-right pixel") << Qt::LeftButton << QPoint(403, 74) << QPoint(403, 74)
+                                        << 1;
+    QTest::newRow("let go beside it") << Qt::LeftButton << QPoint(10, 10) << QPoint(404, 10)
+                                      << 0;
+    QTest::newRow("right button") << Qt::RightButton << QPoint(10, 10) << QPoint(10, 10) << 0;
+}
+
+void TestBanner::click()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+
+    QWidget strip;
+    strip.resize(1024, 75);
+    BannerImage image(&strip);
+    banner::PlaceBanner(2, 0, 1032, 75, kAddressE, &image, *holder_);
+    QCOMPARE(image.cursor().shape(), Qt::PointingHandCursor);
+    QSignalSpy clicked(&image, &BannerImage::clicked);
+
+    QTest::mousePress(&image, button, {}, pressAt);
+    QTest::mouseRelease(&image, button, {}, releaseAt);
+    QCOMPARE(clicked.count(), clicks);
+
+    // A release that had no press on the picture is no click either.
+    QTest::mouseRelease(&image, Qt::LeftButton, {}, pressAt);
+    QCOMPARE(clicked.count(), clicks);
+}
+
+void TestBanner::openLink_data()
+{
+    QTest::addColumn<QString>("address");
+    for (std::string_view link : banner::PictureLinks) {
+        const QString address = QString::fromUtf8(link.data(), qsizetype(link.size()));
+        QTest::newRow(qPrintable(address)) << address;
+    }
+}
+
+// The address reaches the browser exactly as stored, scheme included.
+void TestBanner::openLink()
+{
+    QFETCH(QString, address);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
+
+    QVERIFY(banner::OpenBannerLink(address));
+
+    QCOMPARE(catcher_.opened.size(), 1);
+    QCOMPARE(catcher_.opened.first().toString(QUrl::FullyEncoded), address);
+}
+
+QTEST_MAIN(TestBanner)
+#include "test_banner.moc"
