@@ -1,0 +1,56 @@
+#pragma once
+
+// The program's pictures, embedded by the wantomierz_art library (resources/CMakeLists.txt).
+// Resource paths: ":/icons/wantomierz-<16|32|48|64|128|256>.png",
+// ":/icons/list36/NN-subject.png", ":/icons/list18/NN-subject.png",
+// ":/icons/flag-pl-glyph.bmp". Needs a QGuiApplication (QIcon, QPixmap).
+
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+
+namespace art {
+
+// Positions in imageList1(): 36 x 36 pictures.
+namespace list1 {
+enum : int {
+    Calculator = 0,
+    Printer = 1,
+    PageCrossedOut = 2,
+    Book = 3,
+    NewPage = 4,
+    FlagGB = 5,
+    FlagDE = 6,
+    FlagPL = 7,
+    Count = 8
+};
+}
+
+// Positions in imageList2(): 18 x 18 pictures, for menus and list column headers.
+namespace list2 {
+enum : int {
+    FlagGB = 0,
+    FlagDE = 1,
+    FlagPL = 2,
+    Printer = 3,
+    Calculator = 4,
+    NewPage = 5,
+    PageCrossedOut = 6,
+    Book = 7,
+    Count = 8
+};
+}
+
+// The ship: one icon holding the 16, 32, 48, 64, 128 and 256 pixel pictures.
+QIcon programIcon();
+
+// ImageList1: eight 36 x 36 pictures, in the order of art::list1.
+QList<QIcon> imageList1();
+
+// ImageList2: eight 18 x 18 pictures, in the order of art::list2.
+QList<QIcon> imageList2();
+
+// The About box's 18 x 18 Polish flag, its magenta background made transparent.
+QPixmap flagGlyph();
+
+} // namespace art
