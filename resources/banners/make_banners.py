@@ -212,9 +212,10 @@ def ship(x, y, scale, sails=True, ports=True, sea=True, sea_colour=SEA_LIGHT,
     return "\n".join(out)
 
 
-def frame(w, h, colour=NAVY):
-    return (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" fill="none" '
-            f'stroke="{colour}" stroke-width="1"/>')
+def frame(w, h, colour=NAVY, top=0):
+    """A one-pixel border around rows top ... top + h - 1."""
+    return (f'<rect x="0.5" y="{fmt(top + 0.5)}" width="{w - 1}" height="{h - 1}" '
+            f'fill="none" stroke="{colour}" stroke-width="1"/>')
 
 
 def vertical_gradient(gid, top, bottom):
@@ -240,17 +241,22 @@ def more_button(right, y, label, h=15, fill=NAVY, ink="#ffffff"):
 # --- the banners ----------------------------------------------------------------------------
 
 def image1():
-    """Polish slot 0: rigging, the Polish encyclopedia's article."""
+    """Polish slot 0: rigging, the Polish encyclopedia's article.
+
+    The strip is as high as this picture but shows it two rows down, so its last two rows
+    never show: the banner ends above them, and they are left the strip's white.
+    """
     w, h = 404, 75
-    body = [parchment(w, h)]
+    shown = h - 2
+    body = [f'<rect width="{w}" height="{h}" fill="#ffffff"/>', parchment(w, shown)]
     body.append(ship(8, 2, 0.78, sails=False, ratlines=True))
     body.append(text(104, 30, "Takielunek", 27, "DejaVu Serif", "bold", fill=NAVY, right=396))
     body.append(text(105, 48, "maszty, reje i liny żaglowca — co, gdzie i po co",
                      13, fill=INK, right=396))
     body.append(text(105, 65, "Wikipedia, wolna encyklopedia", 11, style="italic",
                      fill=BRASS, right=300))
-    body.append(more_button(395, 54, "czytaj »"))
-    body.append(frame(w, h))
+    body.append(more_button(395, 53, "czytaj »"))
+    body.append(frame(w, shown))
     return w, h, body
 
 
@@ -469,6 +475,8 @@ def image7():
     body.append(text(145, 72, "zdjęcia i rysunki z muzeum w Londynie", 12,
                      style="italic", fill="#c9d9e8", right=370))
     body.append(more_button(434, 62, "zobacz »", fill=GOLD, ink="#0f2238"))
+    # A gilded rule around exactly the rows the strip shows, so it looks framed there.
+    body.append(frame(w, 75, GOLD, top=8))
     return w, h, body
 
 
