@@ -1,0 +1,73 @@
+#pragma once
+// Printing a report list from the main window: the print dialog, one printer
+// document, and the paged layout of print/layout.h on it.
+//
+//   ToolButton2Click -> PrintList(this, printer, ListView1's list, its column
+//   widths, PrintHeader(Edit1's text))
+//     -> print dialog (cancel: nothing more)
+//     -> geometry worked out on the chosen printer (layout errors surface here,
+//        before any job exists)
+//     -> document "Wydruk listy" begun, laid out page by page, ended.
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include <QString>
+
+#include "print/errors.h"
+#include "table/report_list.h"
+
+class QPrinter;
+class QWidget;
+
+namespace print {
+
+// The name the print queue shows for the document.
+inline constexpr char kDocumentName[] = "Wydruk listy";
+
+// A print command that arrives while a document is open (events handled during
+// printing) is refused with this, and the open document goes on.
+struct PrintingInProgress : Error {
+    PrintingInProgress() : Error("Printing in progress") {}
+};
+
+// "Średnica grotmasztu <diameterText>mm. Wszystkie wyniki podane są w milimetrach. "
+// The diameter field's text as it stands, not re-read as a number.
+QString PrintHeader(const QString &diameterText);
+
+// Today's date in the short date format of the system's regional settings.
+QString TodayText();
+
+// Runs the print dialog on printer and, when the user confirms, prints list as one
+// document: its columns side by side in the proportions of columnWidths (the
+// on-screen widths in pixels, one per column of list), header at the start of every
+// page line. Cancelling the dialog prints nothing and returns.
+//
+// printer belongs to the caller and lives between jobs, so the dialog's choices
+// (printer, copies, a PDF file when no printer is set up) carry over; a
+// QPrinter(QPrinter::HighResolution) serves both a CUPS printer and a PDF file.
+//
+// Throws, with a message for the user:
+// - PrintingInProgress when a document is already open;
+// - LayoutError (PageTooSmallError, ZeroColumnWidthError) when the chosen page
+//   cannot hold the list: found before the job starts, so nothing is printed;
+// - Error when the printer cannot start the document or a further page; a
+//   document that fails part-way is abandoned, and a PDF file of it removed;
+// - std::invalid_argument when columnWidths does not give one width per column.
+void PrintList(QWidget *dialogParent, QPrinter &printer, const table::ReportList &list,
+               const std::vector<int> &columnWidths, const QString &header);
+
+// Qt's print dialog as the print command shows it: copies and paper, no page
+// range, no selection; the PDF file entry only when no printer is set up, so there
+// is always somewhere to print to. Returns true when the user confirmed.
+bool RunPrintDialog(QWidget *parent, QPrinter &printer);
+
+// Seams for the tests, which must not block on a modal dialog nor depend on today.
+// Each setter returns the one it replaces; an empty function restores the default
+// (RunPrintDialog, TodayText).
+using DialogRunner = std::function<bool(QWidget *parent, QPrinter &printer)>;
+DialogRunner SetDialogRunner(DialogRunner runner);
+using DateSource = std::function<QString()>;
+DateSource SetDateSource(DateSource source);
+
+} // namespace print

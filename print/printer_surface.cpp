@@ -1,0 +1,166 @@
+#include "print/printer_surface.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+#include <QString>
+
+#include "print/errors.h"
+
+namespace print {
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(const Color &color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
+
+// The printable area and the whole sheet, in device units, relative to the sheet.
+// In full-page mode the two are the same and the offsets are 0, as the painter's
+// origin then lies at the sheet's corner.
+QRect PrintableArea(const QPrinter &printer)
+{
+    return printer.pageLayout().paintRectPixels(printer.resolution());
+}
+
+QRect Sheet(const QPrinter &printer)
+{
+    return printer.pageLayout().fullRectPixels(printer.resolution());
+}
+
+} // namespace
+
+PrinterSurface::PrinterSurface(QPrinter &printer)
+    : printer_(printer),
+      metrics_(QFont(), &printer),
+      // A plain black pen one device unit wide; flat caps end a line where it was
+      // asked to end.
+      linePen_(QColor(0, 0, 0), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+{
+}
+
+PrinterSurface::PrinterSurface(QPrinter &printer, QPainter &painter) : PrinterSurface(printer)
+{
+    painter_ = &painter;
+    painter_->setPen(linePen_);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+int PrinterSurface::PageWidth() const
+{
+    return PrintableArea(printer_).width();
+}
+
+int PrinterSurface::PageHeight() const
+{
+    return PrintableArea(printer_).height();
+}
+
+int PrinterSurface::PhysicalOffsetX() const
+{
+    return PrintableArea(printer_).left() - Sheet(printer_).left();
+}
+
+int PrinterSurface::PhysicalOffsetY() const
+{
+    return PrintableArea(printer_).top() - Sheet(printer_).top();
+}
+
+void PrinterSurface::SetFont(const Font &font)
+{
+    // The point size is turned into device units with the printer's resolution
+    // (the font is resolved against the printer, not the screen). Qt's text is
+    // Unicode, so the character set needs no counterpart: Polish letters print as
+    // long as the family has them, and the metric twin of Times New Roman does.
+    QFont qfont(FromUtf8(font.family));
+    qfont.setPointSize(font.pointSize);
+    qfont.setBold(font.bold);
+    font_ = qfont;
+    textColor_ = ToQColor(font.color);
+    metrics_ = QFontMetrics(font_, &printer_);
+    if (painter_)
+        painter_->setFont(font_);
+}
+
+void PrinterSurface::SetBrush(const Brush &brush)
+{
+    brush_ = brush;
+}
+
+void PrinterSurface::MoveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
+
+void PrinterSurface::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    if (painter_)
+        painter_->drawLine(position_, to);
+    position_ = to;
+}
+
+void PrinterSurface::TextRect(const Rect &rect, int x, int y, std::string_view text)
+{
+    if (!painter_)
+        return;
+    // An inverted or empty rectangle (a column narrower than its insets) is filled
+    // nowhere and clips everything away.
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (brush_.style == BrushStyle::Solid)
+        painter_->fillRect(area, ToQColor(brush_.color));
+    if (text.empty())
+        return;
+    painter_->save();
+    painter_->setClipRect(area);
+    DrawTextTopLeft(x, y, text);
+    painter_->restore();
+}
+
+void PrinterSurface::TextOutAt(int x, int y, std::string_view text)
+{
+    if (!painter_)
+        return;
+    DrawTextTopLeft(x, y, text);
+}
+
+void PrinterSurface::DrawTextTopLeft(int x, int y, std::string_view text)
+{
+    // QPainter places text on its baseline; the layout gives the top of the line.
+    painter_->setPen(textColor_);
+    painter_->drawText(QPoint(x, y + metrics_.ascent()), FromUtf8(text));
+    painter_->setPen(linePen_);
+}
+
+int PrinterSurface::TextWidth(std::string_view text)
+{
+    return metrics_.horizontalAdvance(FromUtf8(text));
+}
+
+int PrinterSurface::TextHeight(std::string_view)
+{
+    // The height of a line of the font, whatever letters the text has.
+    return metrics_.height();
+}
+
+void PrinterSurface::NewPage()
+{
+    if (painter_ && !printer_.newPage())
+        throw Error("Drukarka nie przyjęła kolejnej strony wydruku.");
+    ++pageNumber_;
+}
+
+int PrinterSurface::PageNumber() const
+{
+    return pageNumber_;
+}
+
+} // namespace print

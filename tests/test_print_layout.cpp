@@ -1,0 +1,585 @@
+// The paged list layout, checked in exact device units on a surface that records
+// every call. Text metrics are fixed per weight (bold is one unit wider and taller
+// than regular), so measuring in the wrong weight shows up as a moved coordinate.
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "print/layout.h"
+#include "table/report_list.h"
+#include "table/section_rows.h"
+
+namespace {
+
+struct Sheet {
+    int width = 0;
+    int height = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+    int regularHeight = 0;
+    int boldHeight = 0;
+    int regularCharWidth = 20;
+    int boldCharWidth = 21;
+};
+
+// An A4 sheet at 600 dpi with a printer's unprintable margins. 1.5 cm across is
+// exactly 354.5 units here, so the margin shows halves going to the even side.
+constexpr Sheet kA4{4761, 6816, 101, 100, 96, 97};
+// A small sheet that holds 12 rows, for paging.
+constexpr Sheet kSmall{1000, 1000, 0, 0, 68, 69};
+
+struct Op {
+    enum class Kind { Line, TextRect, TextOut, NewPage };
+    Kind kind;
+    int page;
+    print::Rect rect;   // TextRect
+    int x = 0, y = 0;   // text position, or a line's start
+    int x2 = 0, y2 = 0; // a line's end
+    std::string text;
+    print::Font font;
+    print::Brush brush;
+};
+
+std::size_t CodePoints(std::string_view text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+class RecordingSurface final : public print::Surface {
+public:
+    explicit RecordingSurface(const Sheet &sheet) : sheet_(sheet) {}
+
+    int PageWidth() const override { return sheet_.width; }
+    int PageHeight() const override { return sheet_.height; }
+    int PhysicalOffsetX() const override { return sheet_.offsetX; }
+    int PhysicalOffsetY() const override { return sheet_.offsetY; }
+
+    void SetFont(const print::Font &font) override { font_ = font; }
+    void SetBrush(const print::Brush &brush) override { brush_ = brush; }
+
+    void MoveTo(int x, int y) override
+    {
+        x_ = x;
+        y_ = y;
+    }
+    void LineTo(int x, int y) override
+    {
+        Op op = Make(Op::Kind::Line);
+        op.x = x_;
+        op.y = y_;
+        op.x2 = x;
+        op.y2 = y;
+        ops.push_back(op);
+        x_ = x;
+        y_ = y;
+    }
+    void TextRect(const print::Rect &rect, int x, int y, std::string_view text) override
+    {
+        Op op = Make(Op::Kind::TextRect);
+        op.rect = rect;
+        op.x = x;
+        op.y = y;
+        op.text = std::string(text);
+        ops.push_back(op);
+    }
+    void TextOutAt(int x, int y, std::string_view text) override
+    {
+        Op op = Make(Op::Kind::TextOut);
+        op.x = x;
+        op.y = y;
+        op.text = std::string(text);
+        ops.push_back(op);
+    }
+    int TextWidth(std::string_view text) override
+    {
+        return static_cast<int>(CodePoints(text))
+               * (font_.bold ? sheet_.boldCharWidth : sheet_.regularCharWidth);
+    }
+    int TextHeight(std::string_view) override
+    {
+        return font_.bold ? sheet_.boldHeight : sheet_.regularHeight;
+    }
+    void NewPage() override
+    {
+        ++page_;
+        ops.push_back(Make(Op::Kind::NewPage));
+    }
+    int PageNumber() const override { return page_; }
+
+    std::vector<Op> Of(Op::Kind kind, int page = 0) const
+    {
+        std::vector<Op> found;
+        for (const Op &op : ops)
+            if (op.kind == kind && (page == 0 || op.page == page))
+                found.push_back(op);
+        return found;
+    }
+
+    std::vector<Op> ops;
+
+private:
+    Op Make(Op::Kind kind) const
+    {
+        Op op{kind, page_, {}, 0, 0, 0, 0, {}, font_, brush_};
+        return op;
+    }
+
+    Sheet sheet_;
+    print::Font font_{"", 0, false, {}, std::nullopt};
+    print::Brush brush_;
+    int page_ = 1;
+    int x_ = 0, y_ = 0;
+};
+
+const std::vector<std::string> kCaptions = {"Nazwa", "Opis", "Średnica liny", "B", "CC"};
+
+// rows rows; a section row carries only its caption, the others a text and three values.
+table::ReportList MakeList(int rows)
+{
+    table::ReportList list(kCaptions.size());
+    list.columns = kCaptions;
+    for (int k = 0; k < rows; ++k) {
+        table::ReportRow row;
+        row.caption = "wiersz " + std::to_string(k);
+        if (!table::IsSectionRow(k))
+            row.cells = {"opis " + std::to_string(k), "1.00", "2.00", "3.00"};
+        list.rows.push_back(row);
+    }
+    return list;
+}
+
+const std::vector<int> kDefaultWidths = {225, 175, 75, 75, 75};
+
+std::vector<int> ToVector(const QList<int> &list)
+{
+    return std::vector<int>(list.begin(), list.end());
+}
+
+print::DateText FixedDate(std::string date, int *calls = nullptr)
+{
+    return [date, calls] {
+        if (calls)
+            ++*calls;
+        return date;
+    };
+}
+
+bool IsVertical(const Op &line) { return line.x == line.x2; }
+
+// Row ops lie below the heading band; headings start above tableTop.
+std::vector<Op> RowCells(const RecordingSurface &surface, const print::PageGeometry &g, int page)
+{
+    std::vector<Op> cells;
+    for (const Op &op : surface.Of(Op::Kind::TextRect, page))
+        if (op.rect.top >= g.tableTop + g.lineHeight)
+            cells.push_back(op);
+    return cells;
+}
+
+std::vector<Op> Headings(const RecordingSurface &surface, const print::PageGeometry &g, int page)
+{
+    std::vector<Op> cells;
+    for (const Op &op : surface.Of(Op::Kind::TextRect, page))
+        if (op.rect.top == g.tableTop - g.insetY)
+            cells.push_back(op);
+    return cells;
+}
+
+const print::Color kBlack{0, 0, 0};
+const print::Color kSilver{192, 192, 192};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sheet)
+
+class TestPrintLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void geometry_data();
+    void geometry();
+    void paging_data();
+    void paging();
+    void sectionRows();
+    void cellsAndFonts();
+    void headings();
+    void pageLine_data();
+    void pageLine();
+    void emptyList();
+    void unprintable_data();
+    void unprintable();
+};
+
+void TestPrintLayout::geometry_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("rightEdge");
+    QTest::addColumn<QList<int>>("edges");
+    QTest::addColumn<int>("tableTop");
+    QTest::addColumn<int>("insetX");
+    QTest::addColumn<int>("insetY");
+    QTest::addColumn<int>("ruleLift");
+    QTest::addColumn<int>("pageLineTop");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("rowsPerPage");
+
+    // 36/28/12/12/12 % of 4053 units; the shares round to 1459, 1135, 486 each, so
+    // the last edge stops a unit short of the right edge. The margin, 354.5, rounds
+    // down to the even 354.
+    QTest::newRow("default widths on A4")
+        << kA4 << QList<int>{225, 175, 75, 75, 75} << 354 << 4407
+        << QList<int>{354, 1813, 2948, 3434, 3920, 4406} << 622 << 24 << 25 << 12 << 124 << 96 << 58;
+    // The third column widened on screen to 150: its share is exactly 868.5 and
+    // goes to the even 868.
+    QTest::newRow("resized column on A4")
+        << kA4 << QList<int>{225, 175, 150, 75, 75} << 354 << 4407
+        << QList<int>{354, 1657, 2670, 3538, 3972, 4406} << 622 << 24 << 25 << 12 << 124 << 96 << 58;
+    // 15 of 468 pixels: the share 15 / 468 is taken first and times 858 gives
+    // 27.4999..., so 27; multiplying first would give exactly 27.5 and round to 28.
+    QTest::newRow("narrow columns on the small sheet")
+        << kSmall << QList<int>{200, 150, 15, 88, 15} << 71 << 929
+        << QList<int>{71, 438, 713, 740, 901, 928} << 89 << 5 << 4 << 2 << 18 << 68 << 12;
+    QTest::newRow("default widths on the small sheet")
+        << kSmall << QList<int>{225, 175, 75, 75, 75} << 71 << 929
+        << QList<int>{71, 380, 620, 723, 826, 929} << 89 << 5 << 4 << 2 << 18 << 68 << 12;
+}
+
+void TestPrintLayout::geometry()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(QList<int>, widths);
+    QFETCH(int, margin);
+    QFETCH(int, rightEdge);
+    QFETCH(QList<int>, edges);
+    QFETCH(int, tableTop);
+    QFETCH(int, insetX);
+    QFETCH(int, insetY);
+    QFETCH(int, ruleLift);
+    QFETCH(int, pageLineTop);
+    QFETCH(int, lineHeight);
+    QFETCH(int, rowsPerPage);
+
+    RecordingSurface surface(sheet);
+    const table::ReportList list = MakeList(3);
+    const print::PageGeometry g = print::PrintLayout(surface, list, ToVector(widths), "H", FixedDate("d"));
+
+    QCOMPARE(g.margin, margin);
+    QCOMPARE(g.rightEdge, rightEdge);
+    QCOMPARE(QList<int>(g.edges.begin(), g.edges.end()), edges);
+    QCOMPARE(g.tableTop, tableTop);
+    QCOMPARE(g.insetX, insetX);
+    QCOMPARE(g.insetY, insetY);
+    QCOMPARE(g.ruleLift, ruleLift);
+    QCOMPARE(g.pageLineTop, pageLineTop);
+    QCOMPARE(g.lineHeight, lineHeight);
+    QCOMPARE(g.rowsPerPage, rowsPerPage);
+    QCOMPARE(g.pageCount, 1);
+
+    // What is drawn stands where the geometry says.
+    const std::vector<Op> lines = surface.Of(Op::Kind::Line);
+    QCOMPARE(lines.size(), std::size_t(5)); // four inner separators and the rule
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(IsVertical(lines[i]));
+        QCOMPARE(lines[i].x, edges[i + 1]);
+        QCOMPARE(lines[i].y, tableTop);
+    }
+    const Op &rule = lines[4];
+    QCOMPARE(rule.x, edges.first() - insetX);
+    QCOMPARE(rule.x2, edges.last() + insetX);
+    QCOMPARE(rule.y, tableTop + lineHeight - ruleLift);
+    QCOMPARE(rule.y2, rule.y);
+
+    const std::vector<Op> headings = Headings(surface, g, 1);
+    QCOMPARE(headings.size(), std::size_t(5));
+    for (int c = 0; c < 5; ++c) {
+        const print::Rect expected{edges[c] + insetX, tableTop - insetY, edges[c + 1] - insetX,
+                                   tableTop + lineHeight - insetY};
+        QVERIFY(headings[c].rect == expected);
+        QCOMPARE(headings[c].y, tableTop - insetY);
+    }
+
+    const std::vector<Op> cells = RowCells(surface, g, 1);
+    QCOMPARE(cells.size(), std::size_t(15));
+    for (int c = 0; c < 5; ++c) {
+        const Op &cell = cells[5 + c]; // row 1, in the second slot
+        const print::Rect expected{edges[c] + insetX, tableTop + 2 * lineHeight, edges[c + 1] - insetX,
+                                   tableTop + 3 * lineHeight};
+        QVERIFY(cell.rect == expected);
+        QCOMPARE(cell.x, expected.left);
+        QCOMPARE(cell.y, expected.top);
+    }
+
+    const std::vector<Op> pageLine = surface.Of(Op::Kind::TextOut);
+    QCOMPARE(pageLine.size(), std::size_t(1));
+    QCOMPARE(pageLine[0].y, pageLineTop);
+}
+
+void TestPrintLayout::paging_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("separatorBottoms"); // one per page
+
+    // Small sheet: 12 rows a page, tableTop 89, line height 68. Full pages stop
+    // flush with their last row at 89 + 13 * 68 = 973; the last page runs one line
+    // past its own last row: 89 + (r + 2) * 68.
+    QTest::newRow("fits on one page") << 5 << QList<int>{565};
+    QTest::newRow("exactly one page") << 12 << QList<int>{1041};
+    QTest::newRow("exactly two pages") << 24 << QList<int>{973, 1041};
+    QTest::newRow("two pages and one row") << 25 << QList<int>{973, 973, 293};
+    QTest::newRow("exactly three pages") << 36 << QList<int>{973, 973, 1041};
+    QTest::newRow("three pages and one row") << 37 << QList<int>{973, 973, 973, 293};
+}
+
+void TestPrintLayout::paging()
+{
+    QFETCH(int, rows);
+    QFETCH(QList<int>, separatorBottoms);
+    const int pages = static_cast<int>(separatorBottoms.size());
+
+    RecordingSurface surface(kSmall);
+    const print::PageGeometry g =
+        print::PrintLayout(surface, MakeList(rows), kDefaultWidths, "H", FixedDate("d"));
+
+    QCOMPARE(g.pageCount, pages);
+    QCOMPARE(static_cast<int>(surface.Of(Op::Kind::NewPage).size()), pages - 1);
+
+    for (int page = 1; page <= pages; ++page) {
+        const std::vector<Op> lines = surface.Of(Op::Kind::Line, page);
+        QCOMPARE(lines.size(), std::size_t(5));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(IsVertical(lines[i]));
+            QCOMPARE(lines[i].y, 89);
+            QCOMPARE(lines[i].y2, separatorBottoms[page - 1]);
+        }
+        const std::vector<Op> pageLine = surface.Of(Op::Kind::TextOut, page);
+        QCOMPARE(pageLine.size(), std::size_t(1));
+        const std::string suffix = " Strona: " + std::to_string(page) + " / " + std::to_string(pages);
+        QVERIFY2(pageLine[0].text.ends_with(suffix), pageLine[0].text.c_str());
+    }
+
+    // Every row on its page, in its slot, once.
+    int drawn = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const std::vector<Op> cells = RowCells(surface, g, page);
+        for (std::size_t i = 0; i < cells.size(); i += 5) {
+            const int k = drawn++;
+            QCOMPARE(cells[i].text, "wiersz " + std::to_string(k));
+            QCOMPARE(page, k / 12 + 1);
+            QCOMPARE(cells[i].rect.top, 89 + (k % 12 + 1) * 68);
+            QCOMPARE(cells[i].rect.bottom, 89 + (k % 12 + 2) * 68);
+        }
+    }
+    QCOMPARE(drawn, rows);
+}
+
+void TestPrintLayout::sectionRows()
+{
+    // 12 rows a page: rows 11 and 12 are both section rows, so page 1 ends on a
+    // silver row and page 2 starts with one; 46 and 47 meet on page 4.
+    RecordingSurface surface(kSmall);
+    const table::ReportList list = MakeList(50);
+    const print::PageGeometry g = print::PrintLayout(surface, list, kDefaultWidths, "H", FixedDate("d"));
+    QCOMPARE(g.pageCount, 5);
+
+    std::vector<Op> cells;
+    for (int page = 1; page <= 5; ++page) {
+        const std::vector<Op> onPage = RowCells(surface, g, page);
+        cells.insert(cells.end(), onPage.begin(), onPage.end());
+    }
+    QCOMPARE(cells.size(), std::size_t(50 * 5));
+    for (int k = 0; k < 50; ++k) {
+        const bool section = table::IsSectionRow(k);
+        for (int c = 0; c < 5; ++c) {
+            const Op &cell = cells[k * 5 + c];
+            // Section rows carry only a caption: their empty cells are filled too.
+            QCOMPARE(cell.brush.style, section ? print::BrushStyle::Solid : print::BrushStyle::Clear);
+            if (section)
+                QVERIFY(cell.brush.color == kSilver);
+            QCOMPARE(cell.font.bold, section);
+        }
+    }
+
+    // Row 12 at the top of page 2 lies directly under the heading rule.
+    const Op &rowTwelve = cells[12 * 5];
+    QCOMPARE(rowTwelve.page, 2);
+    QCOMPARE(rowTwelve.rect.top, g.tableTop + g.lineHeight);
+    QVERIFY(surface.Of(Op::Kind::Line, 2)[4].y < rowTwelve.rect.top);
+
+    // 46 and 47: one band two rows high, broken only at the column gaps.
+    for (int c = 0; c < 5; ++c) {
+        const Op &upper = cells[46 * 5 + c];
+        const Op &lower = cells[47 * 5 + c];
+        QCOMPARE(upper.page, lower.page);
+        QCOMPARE(lower.rect.top, upper.rect.bottom);
+        QCOMPARE(lower.rect.left, upper.rect.left);
+        QCOMPARE(lower.rect.right, upper.rect.right);
+    }
+
+    // Headings and page lines are never filled, also after a silver last row.
+    for (int page = 1; page <= 5; ++page) {
+        for (const Op &heading : Headings(surface, g, page))
+            QCOMPARE(heading.brush.style, print::BrushStyle::Clear);
+        QCOMPARE(surface.Of(Op::Kind::TextOut, page)[0].brush.style, print::BrushStyle::Clear);
+    }
+}
+
+void TestPrintLayout::cellsAndFonts()
+{
+    RecordingSurface surface(kSmall);
+    table::ReportList list = MakeList(3);
+    list.rows[1].cells = {"krótki"};  // fewer cells than columns
+    list.rows[2].cells.push_back("nadmiarowy"); // more cells than columns
+    const print::PageGeometry g = print::PrintLayout(surface, list, kDefaultWidths, "H", FixedDate("d"));
+
+    const std::vector<Op> cells = RowCells(surface, g, 1);
+    QCOMPARE(cells.size(), std::size_t(15));
+    const std::vector<std::string> expected = {
+        "wiersz 0", "", "", "", "",
+        "wiersz 1", "krótki", "", "", "",
+        "wiersz 2", "opis 2", "1.00", "2.00", "3.00"};
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        QCOMPARE(cells[i].text, expected[i]);
+
+    // One font throughout: Times New Roman 10 pt, black, central European; only
+    // the weight changes.
+    for (const Op &op : surface.ops) {
+        if (op.kind != Op::Kind::TextRect && op.kind != Op::Kind::TextOut)
+            continue;
+        QCOMPARE(op.font.family, std::string("Times New Roman"));
+        QCOMPARE(op.font.pointSize, 10);
+        QVERIFY(op.font.color == kBlack);
+        QCOMPARE(op.font.charset, std::optional<int>(238));
+    }
+    QCOMPARE(cells[5].font.bold, false);
+    for (const Op &heading : Headings(surface, g, 1))
+        QCOMPARE(heading.font.bold, true);
+    QCOMPARE(surface.Of(Op::Kind::TextOut)[0].font.bold, true);
+}
+
+void TestPrintLayout::headings()
+{
+    // Small sheet, bold 21 units a character: each caption centred on its column
+    // with halves truncated; "Średnica liny" (273 units) is wider than its column
+    // (103) and starts left of its clipping rectangle.
+    RecordingSurface surface(kSmall);
+    const print::PageGeometry g = print::PrintLayout(surface, MakeList(1), kDefaultWidths, "H", FixedDate("d"));
+    const std::vector<Op> headings = Headings(surface, g, 1);
+    QCOMPARE(headings.size(), std::size_t(5));
+    const QList<int> x = {173, 458, 535, 764, 856};
+    const QList<int> left = {76, 385, 625, 728, 831};
+    const QList<int> right = {375, 615, 718, 821, 924};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(headings[i].text, kCaptions[i]);
+        QCOMPARE(headings[i].x, x[i]);
+        QCOMPARE(headings[i].y, 85);
+        QCOMPARE(headings[i].rect.left, left[i]);
+        QCOMPARE(headings[i].rect.right, right[i]);
+        QCOMPARE(headings[i].rect.top, 85);
+        QCOMPARE(headings[i].rect.bottom, 153);
+    }
+}
+
+void TestPrintLayout::pageLine_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("x");
+
+    // 100 characters (2100 units) end at the right edge 4407; 99 characters (2079)
+    // end one unit past it. On the small sheet the line is wider than the page and
+    // starts left of it, unclipped.
+    QTest::newRow("even width ends at the margin") << kA4 << "13.12.2026" << 2307;
+    QTest::newRow("odd width ends one unit past the margin") << kA4 << "1.12.2026" << 2329;
+    QTest::newRow("wider than the page") << kSmall << "13.12.2026" << -1171;
+}
+
+void TestPrintLayout::pageLine()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(QString, date);
+    QFETCH(int, x);
+
+    const std::string header = "Średnica grotmasztu 120mm. Wszystkie wyniki podane są w milimetrach. ";
+    RecordingSurface surface(sheet);
+    int dateCalls = 0;
+    const print::PageGeometry g =
+        print::PrintLayout(surface, MakeList(1), kDefaultWidths, header, FixedDate(date.toStdString(), &dateCalls));
+
+    const std::vector<Op> lines = surface.Of(Op::Kind::TextOut);
+    QCOMPARE(lines.size(), std::size_t(1));
+    QCOMPARE(lines[0].text, header + " Data: " + date.toStdString() + " Strona: 1 / 1");
+    QCOMPARE(lines[0].x, x);
+    QCOMPARE(lines[0].y, g.pageLineTop);
+    QCOMPARE(dateCalls, 1);
+}
+
+void TestPrintLayout::emptyList()
+{
+    // One blank page: no headings, no rule, no separators, no page line.
+    RecordingSurface surface(kSmall);
+    int dateCalls = 0;
+    const print::PageGeometry g =
+        print::PrintLayout(surface, MakeList(0), kDefaultWidths, "H", FixedDate("d", &dateCalls));
+    QCOMPARE(g.pageCount, 1);
+    QVERIFY(surface.ops.empty());
+    QCOMPARE(dateCalls, 0);
+}
+
+void TestPrintLayout::unprintable_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("error"); // empty: prints
+
+    const QString noWidth = QStringLiteral("Kolumny listy mają łączną szerokość 0.");
+    const QString noRow = QStringLiteral("Strona drukarki nie mieści ani jednego wiersza listy.");
+
+    Sheet tallRows = kSmall;
+    // The room for rows is 822.79 units: 1645 a line is just over half a row and
+    // rounds to one, 1646 just under and rounds to none.
+    tallRows.regularHeight = 1645;
+    QTest::newRow("just over half a row fits one") << tallRows << QList<int>{1, 1} << 2 << QString();
+    tallRows.regularHeight = 1646;
+    QTest::newRow("just under half a row") << tallRows << QList<int>{1, 1} << 2 << noRow;
+    // Large top and bottom margins make 5 cm taller than the printable area.
+    QTest::newRow("no room below the headings") << Sheet{1000, 100, 0, 300, 68, 69} << QList<int>{1, 1} << 2 << noRow;
+    QTest::newRow("all columns 0 wide") << kSmall << QList<int>{0, 0, 0, 0, 0} << 5 << noWidth;
+    QTest::newRow("no columns") << kSmall << QList<int>{} << 0 << noWidth;
+    QTest::newRow("both: widths are found first") << Sheet{1000, 100, 0, 300, 68, 69} << QList<int>{0} << 1 << noWidth;
+}
+
+void TestPrintLayout::unprintable()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(QList<int>, widths);
+    QFETCH(int, columns);
+    QFETCH(QString, error);
+
+    table::ReportList list(static_cast<std::size_t>(columns));
+    for (int k = 0; k < 3; ++k)
+        list.rows.push_back(table::ReportRow{"wiersz", -1, {"a"}});
+    RecordingSurface surface(sheet);
+
+    QString thrown;
+    try {
+        const print::PageGeometry g = print::PrintLayout(surface, list, ToVector(widths), "H", FixedDate("d"));
+        QCOMPARE(g.rowsPerPage, 1);
+        QCOMPARE(g.pageCount, 3);
+    } catch (const print::LayoutError &e) {
+        thrown = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(thrown, error);
+    if (!error.isEmpty())
+        QVERIFY(surface.ops.empty()); // found before anything is drawn
+}
+
+QTEST_APPLESS_MAIN(TestPrintLayout)
+#include "test_print_layout.moc"

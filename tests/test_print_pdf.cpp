@@ -1,0 +1,299 @@
+// The print command's shell: the dialog, the printer document, and the real Qt
+// surface, printing into PDF files.
+#include <QtTest>
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <stdexcept>
+
+#include "print/layout.h"
+#include "print/print_list.h"
+#include "print/printer_surface.h"
+#include "table/data_file.h"
+#include "table/fill_list.h"
+#include "table/report_list.h"
+
+namespace {
+
+const std::vector<int> kDefaultWidths = {225, 175, 75, 75, 75};
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString &file)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+}
+
+table::ReportList SmallList(int rows)
+{
+    table::ReportList list(table::kListColumnCount);
+    list.columns = {"Element", "Opis", "Średnica", "Długość", "Uwagi"};
+    for (int k = 0; k < rows; ++k)
+        list.rows.push_back(table::ReportRow{"Wanta " + std::to_string(k), -1, {"żółć", "1.00"}});
+    return list;
+}
+
+int PdfPages(const QString &file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return -1;
+    const QString bytes = QString::fromLatin1(pdf.readAll());
+    // Page objects, not the page tree (/Type /Pages).
+    return static_cast<int>(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"))));
+}
+
+int ExpectedPages(QPrinter &printer, const table::ReportList &list)
+{
+    print::PrinterSurface measuring(printer);
+    return print::ComputeLayout(measuring, list, kDefaultWidths).pageCount;
+}
+
+// The text of a PDF as poppler reads it; empty when pdftotext is not installed.
+QString PdfText(const QString &file)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestPrintPdf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void header_data();
+    void header();
+    void cancelPrintsNothing();
+    void realDialog();
+    void shippedTable();
+    void layoutErrorStartsNoJob();
+    void failurePartWayLeavesNoFile();
+    void printerThatCannotStart();
+    void secondCommandWhilePrinting();
+
+private:
+    QString File(const char *name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir_;
+    int dialogRuns_ = 0;
+};
+
+void TestPrintPdf::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    // As the program does: Times New Roman's metric twin on Linux.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void TestPrintPdf::cleanup()
+{
+    print::SetDialogRunner({});
+    print::SetDateSource({});
+}
+
+void TestPrintPdf::header_data()
+{
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("typed number")
+        << "120" << QStringLiteral("Średnica grotmasztu 120mm. Wszystkie wyniki podane są w milimetrach. ");
+    QTest::newRow("empty field")
+        << "" << QStringLiteral("Średnica grotmasztu mm. Wszystkie wyniki podane są w milimetrach. ");
+    QTest::newRow("text as typed, not re-read")
+        << "0012,5" << QStringLiteral("Średnica grotmasztu 0012,5mm. Wszystkie wyniki podane są w milimetrach. ");
+}
+
+void TestPrintPdf::header()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, header);
+    QCOMPARE(print::PrintHeader(diameter), header);
+}
+
+void TestPrintPdf::cancelPrintsNothing()
+{
+    const QString file = File("cancelled.pdf");
+    auto printer = PdfPrinter(file);
+    int runs = 0;
+    print::SetDialogRunner([&](QWidget *, QPrinter &) {
+        ++runs;
+        return false;
+    });
+    print::PrintList(nullptr, *printer, SmallList(3), kDefaultWidths, print::PrintHeader("120"));
+    QCOMPARE(runs, 1);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(printer->printerState(), QPrinter::Idle);
+}
+
+void TestPrintPdf::realDialog()
+{
+    // Qt's own dialog, closed from inside its event loop: copies and paper only,
+    // no page range, no selection; a PDF file is offered only when there is no
+    // printer to print to. Closing it prints nothing.
+    const QString file = File("dialog.pdf");
+    auto printer = PdfPrinter(file);
+    bool seen = false;
+    QPrintDialog::PrintDialogOptions options;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintDialog *>(widget);
+            if (dialog && dialog->isVisible()) {
+                seen = true;
+                options = dialog->options();
+                dialog->reject();
+                closer.stop();
+            }
+        }
+    });
+    closer.start();
+    print::PrintList(nullptr, *printer, SmallList(3), kDefaultWidths, print::PrintHeader("120"));
+
+    QVERIFY(seen);
+    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
+    QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+    QCOMPARE(options.testFlag(QAbstractPrintDialog::PrintToFile),
+             QPrinterInfo::availablePrinterNames().isEmpty());
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestPrintPdf::shippedTable()
+{
+    const std::string path = WANTOMIERZ_SOURCE_DIR "/resources/dane.csv";
+    if (!QFile::exists(QString::fromStdString(path)))
+        QSKIP("resources/dane.csv is not there yet");
+    table::ReportList list(table::kListColumnCount);
+    table::FillList(table::LoadDataFile(path), list, true);
+
+    const QString file = File("dane.pdf");
+    auto printer = PdfPrinter(file);
+    print::SetDialogRunner([](QWidget *, QPrinter &) { return true; });
+    print::SetDateSource([] { return QStringLiteral("13.12.2026"); });
+    print::PrintList(nullptr, *printer, list, kDefaultWidths, print::PrintHeader("120"));
+
+    const int expected = ExpectedPages(*printer, list);
+    QVERIFY2(expected >= 2, "the shipped table should need more than one page");
+    QCOMPARE(PdfPages(file), expected);
+
+    // Polish letters survive into the file, and every page names its number.
+    const QString text = PdfText(file);
+    if (text.isEmpty())
+        QSKIP("pdftotext is not installed");
+    QVERIFY(text.contains(QStringLiteral("Średnica grotmasztu 120mm. Wszystkie wyniki podane są w milimetrach.")));
+    QVERIFY(text.contains(QString::fromStdString(list.rows.at(0).caption)));
+    for (int page = 1; page <= expected; ++page)
+        QVERIFY(text.contains(QStringLiteral("Strona: %1 / %2").arg(page).arg(expected)));
+}
+
+void TestPrintPdf::layoutErrorStartsNoJob()
+{
+    const QString file = File("zero.pdf");
+    auto printer = PdfPrinter(file);
+    print::SetDialogRunner([](QWidget *, QPrinter &) { return true; });
+
+    QVERIFY_THROWS_EXCEPTION(print::ZeroColumnWidthError,
+                             print::PrintList(nullptr, *printer, SmallList(3), {0, 0, 0, 0, 0},
+                                              print::PrintHeader("120")));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(printer->printerState(), QPrinter::Idle);
+
+    // The same printer prints the next job.
+    print::PrintList(nullptr, *printer, SmallList(3), kDefaultWidths, print::PrintHeader("120"));
+    QCOMPARE(PdfPages(file), 1);
+}
+
+void TestPrintPdf::failurePartWayLeavesNoFile()
+{
+    const QString file = File("partial.pdf");
+    auto printer = PdfPrinter(file);
+    print::SetDialogRunner([](QWidget *, QPrinter &) { return true; });
+    int lines = 0;
+    print::SetDateSource([&]() -> QString {
+        if (++lines == 2)
+            throw std::runtime_error("zegar");
+        return QStringLiteral("13.12.2026");
+    });
+    const table::ReportList list = SmallList(200);
+    QVERIFY(ExpectedPages(*printer, list) >= 2);
+
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             print::PrintList(nullptr, *printer, list, kDefaultWidths, print::PrintHeader("1")));
+    QCOMPARE(lines, 2);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!printer->paintingActive());
+
+    print::SetDateSource({});
+    print::PrintList(nullptr, *printer, list, kDefaultWidths, print::PrintHeader("1"));
+    QCOMPARE(PdfPages(file), ExpectedPages(*printer, list));
+}
+
+void TestPrintPdf::printerThatCannotStart()
+{
+    const QString file = File("no-such-folder/out.pdf");
+    auto printer = PdfPrinter(file);
+    print::SetDialogRunner([](QWidget *, QPrinter &) { return true; });
+    try {
+        print::PrintList(nullptr, *printer, SmallList(3), kDefaultWidths, print::PrintHeader("120"));
+        QFAIL("printing into a missing folder did not fail");
+    } catch (const print::Error &e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.contains(QStringLiteral("out.pdf")), e.what());
+    }
+    QVERIFY(!printer->paintingActive());
+}
+
+void TestPrintPdf::secondCommandWhilePrinting()
+{
+    // A print command reached while the first document is open (here from inside
+    // its page line) is refused; the open document goes on to its end.
+    const QString file = File("first.pdf");
+    auto printer = PdfPrinter(file);
+    int runs = 0;
+    print::SetDialogRunner([&](QWidget *, QPrinter &) {
+        ++runs;
+        return true;
+    });
+    const table::ReportList list = SmallList(120);
+    QString refusal;
+    print::SetDateSource([&] {
+        if (refusal.isEmpty()) {
+            try {
+                print::PrintList(nullptr, *printer, list, kDefaultWidths, print::PrintHeader("2"));
+            } catch (const std::runtime_error &e) {
+                refusal = QString::fromUtf8(e.what());
+            }
+        }
+        return QStringLiteral("13.12.2026");
+    });
+    print::PrintList(nullptr, *printer, list, kDefaultWidths, print::PrintHeader("1"));
+
+    QCOMPARE(refusal, QStringLiteral("Printing in progress"));
+    QCOMPARE(runs, 1);
+    QCOMPARE(PdfPages(file), ExpectedPages(*printer, list));
+}
+
+QTEST_MAIN(TestPrintPdf)
+#include "test_print_pdf.moc"
