@@ -1,0 +1,511 @@
+// The rigging table's data file: splitting into lines, code page 1250, fields, filling
+// the two lists, and reading the file from disk (including what must be refused).
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "table/cp1250.h"
+#include "table/data_file.h"
+#include "table/data_lines.h"
+#include "table/errors.h"
+#include "table/fill_list.h"
+#include "table/report_list.h"
+
+using namespace table;
+
+namespace {
+
+// Byte literals that may hold NUL.
+template <std::size_t N>
+QByteArray Bytes(const char (&s)[N])
+{
+    return QByteArray(s, static_cast<qsizetype>(N - 1));
+}
+
+QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QStringList LinesOf(const DataLines &lines)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < lines.count(); ++i)
+        out << Q(lines.at(static_cast<long long>(i)));
+    return out;
+}
+
+DataLines LinesFrom(const QByteArray &bytes)
+{
+    return DataLinesFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QStringList Captions(const ReportList &list)
+{
+    QStringList out;
+    for (const std::string &c : list.columns)
+        out << Q(c);
+    return out;
+}
+
+QStringList Cells(const ReportRow &row)
+{
+    QStringList out;
+    for (const std::string &c : row.cells)
+        out << Q(c);
+    return out;
+}
+
+QString SystemReason(int error)
+{
+    return Q(std::generic_category().message(error));
+}
+
+} // namespace
+
+class TestTableFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splitLines_data();
+    void splitLines();
+    void lineIndexOutOfBounds();
+    void everyByteDecodesToOneCharacter();
+
+    void takeField_data();
+    void takeField();
+
+    void header_data();
+    void header();
+    void rows_data();
+    void rows();
+    void bothListsFromOneFile();
+    void headerOnlyFile();
+    void emptyDataLines_data();
+    void emptyDataLines();
+    void fillAppends();
+
+    void dataFilePath();
+    void existence_data();
+    void existence();
+    void loadGoodFile();
+    void loadRefused_data();
+    void loadRefused();
+};
+
+// ---- lines -------------------------------------------------------------------------
+
+void TestTableFile::splitLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("LF") << Bytes("a\nb\nc") << QStringList{"a", "b", "c"};
+    QTest::newRow("CR") << Bytes("a\rb\rc") << QStringList{"a", "b", "c"};
+    QTest::newRow("CR LF") << Bytes("a\r\nb\r\nc") << QStringList{"a", "b", "c"};
+    QTest::newRow("CR LF, LF and CR mixed") << Bytes("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two breaks") << Bytes("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR at the end leaves one empty line") << Bytes("a\n\r") << QStringList{"a", ""};
+    QTest::newRow("CR CR LF is two breaks") << Bytes("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty line in the middle") << Bytes("a\n\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("trailing LF opens no line") << Bytes("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("trailing CR LF opens no line") << Bytes("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("a lone break is one empty line") << Bytes("\n") << QStringList{""};
+    QTest::newRow("last line without a break") << Bytes("abc") << QStringList{"abc"};
+    QTest::newRow("empty text") << Bytes("") << QStringList{};
+    QTest::newRow("NUL ends the text mid-line") << Bytes("ab\0cd\nef") << QStringList{"ab"};
+    QTest::newRow("NUL drops whole further lines") << Bytes("a\nb\n\0c\nd\n") << QStringList{"a", "b"};
+    QTest::newRow("NUL first leaves nothing") << Bytes("\0a\nb") << QStringList{};
+    QTest::newRow("tab, Ctrl-Z and spaces are ordinary, nothing trimmed")
+        << Bytes(" a\t;\x1a b ;") << QStringList{" a\t;\x1a b ;"};
+    QTest::newRow("byte-order mark stays, read as cp1250")
+        << Bytes("\xEF\xBB\xBFNazwa;Opis") << QStringList{"ď»żNazwa;Opis"};
+    QTest::newRow("Polish letters from cp1250")
+        << Bytes("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF\n\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF")
+        << QStringList{"ĄĆĘŁŃÓŚŹŻ", "ąćęłńóśźż"};
+    QTest::newRow("the five undefined bytes map to C1 controls")
+        << Bytes("\x81\x83\x88\x90\x98")
+        << QStringList{QString(QChar(0x81)) + QChar(0x83) + QChar(0x88) + QChar(0x90) + QChar(0x98)};
+    QTest::newRow("typographic quotes, dash and euro")
+        << Bytes("\x84x\x94 \x96 \x80") << QStringList{"„x” – €"};
+}
+
+void TestTableFile::splitLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(LinesOf(LinesFrom(bytes)), lines);
+}
+
+void TestTableFile::lineIndexOutOfBounds()
+{
+    const DataLines lines = LinesFrom(Bytes("a\nb\nc"));
+    QCOMPARE(lines.count(), std::size_t(3));
+    for (long long index : {3LL, -1LL, 1000LL}) {
+        try {
+            (void)lines.at(index);
+            QFAIL(qPrintable(QString("at(%1) did not throw").arg(index)));
+        } catch (const ListIndexError &e) {
+            QCOMPARE(QString(e.what()), QString("List index out of bounds (%1)").arg(index));
+        }
+    }
+}
+
+// A misplaced entry in the code page table shows as a byte that does not come back.
+void TestTableFile::everyByteDecodesToOneCharacter()
+{
+    for (int b = 1; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const std::string decoded = DecodeCp1250(std::string_view(&byte, 1));
+        const QString text = Q(decoded);
+        QVERIFY2(text.size() == 1, qPrintable(QString("byte 0x%1").arg(b, 2, 16)));
+        QVERIFY2(EncodeCp1250(decoded) == std::string(1, byte),
+                 qPrintable(QString("byte 0x%1 does not come back").arg(b, 2, 16)));
+    }
+}
+
+// ---- fields ------------------------------------------------------------------------
+
+void TestTableFile::takeField_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("three fields") << "a;b;c" << QStringList{"a", "b", "c"};
+    QTest::newRow("final separator adds no empty field") << "a;b;" << QStringList{"a", "b"};
+    QTest::newRow("empty field in the middle") << "a;;b" << QStringList{"a", "", "b"};
+    QTest::newRow("two final separators: one empty field") << "a;;" << QStringList{"a", ""};
+    QTest::newRow("leading separator") << ";a" << QStringList{"", "a"};
+    QTest::newRow("no separator") << "a" << QStringList{"a"};
+    QTest::newRow("empty line: no fields") << "" << QStringList{};
+    QTest::newRow("spaces belong to the fields") << " a ; b " << QStringList{" a ", " b "};
+    QTest::newRow("no quoting") << "\"a;b\"" << QStringList{"\"a", "b\""};
+}
+
+void TestTableFile::takeField()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    const std::string text = line.toStdString();
+    std::string_view rest = text;
+    QStringList got;
+    while (!rest.empty())
+        got << Q(TakeField(rest, ';'));
+    QCOMPARE(got, fields);
+
+    // FillList always takes a caption, even from an empty line.
+    std::string_view empty;
+    QCOMPARE(Q(TakeField(empty, ';')), QString());
+    QVERIFY(empty.empty());
+}
+
+// ---- filling -----------------------------------------------------------------------
+
+void TestTableFile::header_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("seven fields: the first five")
+        << Bytes("a;b;c;d;e;f;g\nrow") << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("three fields: columns 3 and 4 without caption")
+        << Bytes("a;b;c\nrow") << QStringList{"a", "b", "c", "", ""};
+    QTest::newRow("empty field keeps its column")
+        << Bytes("a;;c;d;e") << QStringList{"a", "", "c", "d", "e"};
+    QTest::newRow("final separator") << Bytes("a;b;\n") << QStringList{"a", "b", "", "", ""};
+    QTest::newRow("empty header line") << Bytes("\nrow") << QStringList{"", "", "", "", ""};
+}
+
+void TestTableFile::header()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, captions);
+    const DataLines lines = LinesFrom(file);
+    ReportList reference(kListColumnCount), result(kListColumnCount);
+    FillList(lines, result, true);
+    FillList(lines, reference, false);
+    QCOMPARE(Captions(reference), captions);
+    QCOMPARE(Captions(result), captions);
+}
+
+void TestTableFile::rows_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("referenceCells");
+    QTest::addColumn<QStringList>("resultCells");
+
+    QTest::newRow("caption, text and three values")
+        << Bytes("x;y;1;2;3") << "x" << QStringList{"y", "1", "2", "3"} << QStringList{"y", "", "", ""};
+    QTest::newRow("seven fields: six cells")
+        << Bytes("a;b;c;d;e;f;g") << "a" << QStringList{"b", "c", "d", "e", "f", "g"}
+        << QStringList{"b", "", "", "", "", ""};
+    QTest::newRow("final separator: one cell") << Bytes("a;b;") << "a" << QStringList{"b"} << QStringList{"b"};
+    QTest::newRow("two final separators: two cells")
+        << Bytes("a;b;;") << "a" << QStringList{"b", ""} << QStringList{"b", ""};
+    QTest::newRow("empty value in the middle")
+        << Bytes("a;b;1;;3") << "a" << QStringList{"b", "1", "", "3"} << QStringList{"b", "", "", ""};
+    QTest::newRow("caption only") << Bytes("a") << "a" << QStringList{} << QStringList{};
+    QTest::newRow("caption and separator only") << Bytes("a;") << "a" << QStringList{} << QStringList{};
+    QTest::newRow("empty line: empty caption, no cells") << Bytes("") << "" << QStringList{} << QStringList{};
+    QTest::newRow("two separators: empty caption and one empty cell")
+        << Bytes(";;") << "" << QStringList{""} << QStringList{""};
+    QTest::newRow("Polish text kept in cell 0")
+        << Bytes("Wanty;\xBF" "agle;0,5") << "Wanty" << QStringList{"żagle", "0,5"} << QStringList{"żagle", ""};
+}
+
+void TestTableFile::rows()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, referenceCells);
+    QFETCH(QStringList, resultCells);
+
+    const DataLines lines = LinesFrom("H\n" + line + "\n");
+    QCOMPARE(lines.count(), std::size_t(2));
+    ReportList reference(kListColumnCount), result(kListColumnCount);
+    FillList(lines, result, true);
+    FillList(lines, reference, false);
+
+    QCOMPARE(reference.rows.size(), std::size_t(1));
+    QCOMPARE(result.rows.size(), std::size_t(1));
+    QCOMPARE(Q(reference.rows[0].caption), caption);
+    QCOMPARE(Q(result.rows[0].caption), caption);
+    QCOMPARE(reference.rows[0].imageIndex, -1);
+    QCOMPARE(result.rows[0].imageIndex, -1);
+    QCOMPARE(Cells(reference.rows[0]), referenceCells);
+    QCOMPARE(Cells(result.rows[0]), resultCells);
+}
+
+// A small table as the program ships it, with every kind of line at once: the row
+// indices must follow the lines one to one, empty lines included.
+void TestTableFile::bothListsFromOneFile()
+{
+    const QByteArray file = Bytes("Nazwa;Opis;I;II;III\r\n"
+                                  "BUKSZPRYT\r\n"
+                                  "Watersztag;bobstay;0,8;0,75\r\n"
+                                  "\r\n"
+                                  "Wanty;shrouds;0,5;;0,4;9;9\n"
+                                  "Drablinki;ratlines\r"
+                                  "Talrepy;lanyards;0,25;0,2;0,2");
+    const DataLines lines = LinesFrom(file);
+    ReportList reference(kListColumnCount), result(kListColumnCount);
+    FillList(lines, result, true);
+    FillList(lines, reference, false);
+
+    QCOMPARE(reference.rows.size(), lines.count() - 1);
+    QCOMPARE(result.rows.size(), lines.count() - 1);
+    const QStringList expectedCaptions{"BUKSZPRYT", "Watersztag", "", "Wanty", "Drablinki", "Talrepy"};
+    for (std::size_t r = 0; r < reference.rows.size(); ++r) {
+        QCOMPARE(Q(reference.rows[r].caption), expectedCaptions[static_cast<qsizetype>(r)]);
+        QCOMPARE(Q(result.rows[r].caption), expectedCaptions[static_cast<qsizetype>(r)]);
+        QCOMPARE(result.rows[r].cells.size(), reference.rows[r].cells.size());
+        if (!reference.rows[r].cells.empty())
+            QCOMPARE(result.rows[r].cells[0], reference.rows[r].cells[0]);
+    }
+    QCOMPARE(Cells(reference.rows[3]), (QStringList{"shrouds", "0,5", "", "0,4", "9", "9"}));
+    QCOMPARE(Cells(result.rows[3]), (QStringList{"shrouds", "", "", "", "", ""}));
+}
+
+void TestTableFile::headerOnlyFile()
+{
+    for (const QByteArray &file : {Bytes("a;b;c;d;e"), Bytes("a;b;c;d;e\r\n")}) {
+        ReportList list(kListColumnCount);
+        FillList(LinesFrom(file), list, false);
+        QCOMPARE(Captions(list), (QStringList{"a", "b", "c", "d", "e"}));
+        QVERIFY(list.rows.empty());
+    }
+}
+
+void TestTableFile::emptyDataLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("0 bytes") << Bytes("");
+    QTest::newRow("first byte NUL") << Bytes("\0Nazwa;Opis\nWanty;shrouds");
+}
+
+// An empty file fails on the header line and leaves the list as it was.
+void TestTableFile::emptyDataLines()
+{
+    QFETCH(QByteArray, file);
+    const DataLines lines = LinesFrom(file);
+    for (bool forResults : {true, false}) {
+        ReportList list(kListColumnCount);
+        list.columns[0] = "kept";
+        list.rows.push_back({"row", -1, {"cell"}});
+        try {
+            FillList(lines, list, forResults);
+            QFAIL("FillList did not throw");
+        } catch (const ListIndexError &e) {
+            QCOMPARE(QString(e.what()), QString("List index out of bounds (0)"));
+        }
+        QCOMPARE(Captions(list), (QStringList{"kept", "", "", "", ""}));
+        QCOMPARE(list.rows.size(), std::size_t(1));
+        QCOMPARE(Cells(list.rows[0]), QStringList{"cell"});
+    }
+}
+
+void TestTableFile::fillAppends()
+{
+    const DataLines lines = LinesFrom(Bytes("a;b;c;d;e\nx;y;1\nz;w;2"));
+    ReportList list(kListColumnCount);
+    FillList(lines, list, false);
+    FillList(lines, list, false);
+    QCOMPARE(list.rows.size(), std::size_t(4));
+    QCOMPARE(Q(list.rows[2].caption), QString("x"));
+    QCOMPARE(Q(list.rows[3].caption), QString("z"));
+    QCOMPARE(Captions(list), (QStringList{"a", "b", "c", "d", "e"}));
+}
+
+// ---- the file on disk --------------------------------------------------------------
+
+void TestTableFile::dataFilePath()
+{
+    QCOMPARE(Q(DataFilePath("/opt/wantomierz/")), QString("/opt/wantomierz/dane.csv"));
+    QCOMPARE(Q(DataFilePath("/")), QString("/dane.csv"));
+}
+
+void TestTableFile::existence_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("regular file") << "file" << true;
+    QTest::newRow("empty file") << "empty" << true;
+    QTest::newRow("file in a folder with Polish letters") << "polish" << true;
+    QTest::newRow("symlink to a file") << "link" << true;
+    QTest::newRow("nothing there") << "missing" << false;
+    QTest::newRow("a folder named dane.csv counts as missing") << "folder" << false;
+    QTest::newRow("symlink to a folder") << "folder link" << false;
+    QTest::newRow("broken symlink") << "broken link" << false;
+    QTest::newRow("FIFO passes, the loading refuses it") << "fifo" << true;
+}
+
+// Builds what the row names at <dir>/dane.csv (or in a subfolder) and returns its path.
+static std::string MakeEntry(const QTemporaryDir &dir, const QString &kind)
+{
+    const QString base = dir.path() + "/";
+    const QString path = base + "dane.csv";
+    const QByteArray native = QFile::encodeName(path);
+    auto writeFile = [](const QString &p, const QByteArray &content) {
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(content);
+        return true;
+    };
+    bool ok = true;
+    std::string result = path.toStdString();
+    if (kind == "file") {
+        ok = writeFile(path, "a;b\nc;d\n");
+    } else if (kind == "empty") {
+        ok = writeFile(path, "");
+    } else if (kind == "polish") {
+        const QString folder = base + "żagle i wanty";
+        ok = QDir().mkdir(folder) && writeFile(folder + "/dane.csv", "a;b\n");
+        result = (folder + "/dane.csv").toStdString();
+    } else if (kind == "link") {
+        ok = writeFile(base + "target.csv", "a;b\n") && QFile::link(base + "target.csv", path);
+    } else if (kind == "folder") {
+        ok = QDir().mkdir(path);
+    } else if (kind == "folder link") {
+        ok = QDir().mkdir(base + "folder") && QFile::link(base + "folder", path);
+    } else if (kind == "broken link") {
+        ok = ::symlink((base + "gone.csv").toLocal8Bit().constData(), native.constData()) == 0;
+    } else if (kind == "fifo") {
+        ok = ::mkfifo(native.constData(), 0600) == 0;
+    } else if (kind == "device link") {
+        ok = ::symlink("/dev/null", native.constData()) == 0;
+    } else if (kind == "socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ok = fd >= 0 && static_cast<std::size_t>(native.size()) < sizeof address.sun_path;
+        if (ok) {
+            std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+            ok = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd); // the socket file stays behind, which is all the test needs
+    } else if (kind == "unreadable") {
+        ok = writeFile(path, "a;b\n") && ::chmod(native.constData(), 0) == 0;
+    } else if (kind != "missing") {
+        ok = false;
+    }
+    if (!ok)
+        qWarning("could not make %s", qPrintable(kind));
+    return ok ? result : std::string();
+}
+
+void TestTableFile::existence()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = MakeEntry(dir, kind);
+    QVERIFY(!path.empty());
+    QCOMPARE(DataFileExists(path), exists);
+}
+
+void TestTableFile::loadGoodFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = DataFilePath((dir.path() + "/").toStdString());
+    QFile f(QString::fromStdString(path));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Bytes("Nazwa;Opis;I;II;III\r\nGrotsztag;main stay;1\r\n\xA3\xB9" "czenie;;0,5\r\n"));
+    f.close();
+
+    QVERIFY(DataFileExists(path));
+    const DataLines lines = LoadDataFile(path);
+    QCOMPARE(LinesOf(lines), (QStringList{"Nazwa;Opis;I;II;III", "Grotsztag;main stay;1", "Łączenie;;0,5"}));
+}
+
+void TestTableFile::loadRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("nothing there") << "missing" << SystemReason(ENOENT);
+    QTest::newRow("a folder") << "folder" << "Not a regular file";
+    QTest::newRow("FIFO without a writer, at once") << "fifo" << "Not a regular file";
+    QTest::newRow("symlink to /dev/null") << "device link" << "Not a regular file";
+    QTest::newRow("socket") << "socket" << SystemReason(ENXIO);
+    QTest::newRow("no read permission") << "unreadable" << SystemReason(EACCES);
+}
+
+void TestTableFile::loadRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    if (kind == "unreadable" && ::geteuid() == 0)
+        QSKIP("root reads files without read permission");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = MakeEntry(dir, kind);
+    QVERIFY(!path.empty());
+    try {
+        const DataLines lines = LoadDataFile(path);
+        QFAIL(qPrintable(QString("loaded %1 lines").arg(lines.count())));
+    } catch (const FileOpenError &e) {
+        QCOMPARE(QString(e.what()), "Cannot open file \"" + Q(path) + "\". " + reason);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestTableFile)
+#include "test_table_file.moc"
