@@ -29,7 +29,7 @@
 #include "app/report_list_model.h"
 #include "art.h"
 #include "banner/banner.h"
-#include "print/print.h"
+#include "print/print_list.h"
 #include "table/commands.h"
 #include "table/data_file.h"
 #include "table/fill_list.h"
@@ -75,7 +75,13 @@ TForm1::TForm1(const QString &programFolder, QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The lists' rows are members of this class and go before the QWidget part of it
+    // tears down the views: take the views off their models first.
+    ListView1->setModel(nullptr);
+    ListView2->setModel(nullptr);
+}
 
 QString TForm1::ProgramFolder()
 {

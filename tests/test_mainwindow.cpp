@@ -1,0 +1,324 @@
+// The main window under the offscreen platform: start-up with and without a data file,
+// the diameter field, the commands from the tool bar and the menu, the hint line, and
+// the shading as it is really painted.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "app/TForm1.h"
+#include "app/application.h"
+#include "app/error_report.h"
+#include "table/cp1250.h"
+
+namespace {
+
+struct Captured {
+    QString caption;
+    QString text;
+};
+
+class CapturingSink final : public app::MessageSink {
+public:
+    void error(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.push_back({caption, text});
+    }
+    QList<Captured> messages;
+};
+
+// A small table: a header, a section row at 0 (as in the shipped table), rows with
+// proportions written with a decimal comma.
+const char *const kTable =
+    "Element;Element (EN);1600;1700;1800\r\n"
+    "BUKSZPRYT;Bowsprit\r\n"
+    "Watersztag;Bobstay;0,85;1;-1\r\n"
+    "Opasanie;Gammoning;0,4;;0,25\r\n"
+    "Ściągacz;Lanyard;0,1;0,2;0,3\r\n";
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    CapturingSink sink_;
+    QTemporaryDir dir_;
+
+    QString folder() const { return QDir::toNativeSeparators(dir_.path()) + QDir::separator(); }
+
+    void writeTable(const QByteArray &utf8)
+    {
+        QFile::remove(dir_.filePath(QStringLiteral("dane.csv")));
+        QDir(dir_.path()).rmdir(QStringLiteral("dane.csv"));
+        QFile f(dir_.filePath(QStringLiteral("dane.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const std::string bytes = table::EncodeCp1250(utf8.toStdString());
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    static QString cell(const table::ReportList &list, int row, int index)
+    {
+        const auto &cells = list.rows.at(static_cast<std::size_t>(row)).cells;
+        return index < static_cast<int>(cells.size())
+                   ? QString::fromStdString(cells[static_cast<std::size_t>(index)])
+                   : QStringLiteral("<none>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::SetUpFonts();
+        QVERIFY(dir_.isValid());
+        app::SetMessageSink(&sink_);
+    }
+    void init() { sink_.messages.clear(); }
+    void cleanupTestCase() { app::SetMessageSink(nullptr); }
+
+    void missingFileIsReportedOnce_data()
+    {
+        QTest::addColumn<bool>("asFolder");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a folder named dane.csv") << true;
+    }
+    void missingFileIsReportedOnce()
+    {
+        QFETCH(bool, asFolder);
+        QFile::remove(dir_.filePath(QStringLiteral("dane.csv")));
+        if (asFolder)
+            QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("dane.csv")));
+        TForm1 form(folder());
+        QVERIFY(form.terminated());
+        QCOMPARE(sink_.messages.size(), 1);
+        QCOMPARE(sink_.messages[0].caption, QStringLiteral("Komunikat"));
+        QCOMPARE(sink_.messages[0].text, QStringLiteral("Brak pliku %1 dane.csv").arg(folder()));
+        QDir(dir_.path()).rmdir(QStringLiteral("dane.csv"));
+    }
+
+    void startsWithBothListsFilled()
+    {
+        writeTable(kTable);
+        TForm1 form(folder());
+        QVERIFY(!form.terminated());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(sink_.messages.isEmpty());
+
+        QCOMPARE(form.windowTitle(),
+                 QStringLiteral("Wantomierz- na podstawie  \"Model Rigging Tables\" Edmund Kravelt"));
+        QCOMPARE(form.PageControl1->currentIndex(), 0);
+        QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("Wynik:"));
+        QCOMPARE(form.PageControl1->tabText(1),
+                 QStringLiteral("Przelicznik- \"Model Rigging Tables\" Edmund Kravelt"));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
+
+        QCOMPARE(form.results().rows.size(), std::size_t(4));
+        QCOMPARE(form.reference().rows.size(), std::size_t(4));
+        QCOMPARE(QString::fromStdString(form.results().rows[3].caption), QStringLiteral("Ściągacz"));
+        QCOMPARE(cell(form.reference(), 1, 1), QStringLiteral("0,85"));
+        QCOMPARE(cell(form.results(), 1, 1), QString());
+        QCOMPARE(cell(form.results(), 1, 0), QStringLiteral("Bobstay"));
+
+        auto *header = form.ListView1->header();
+        QCOMPARE(header->sectionSize(0), 225);
+        QCOMPARE(header->sectionSize(1), 175);
+        QCOMPARE(header->sectionSize(4), 75);
+        QCOMPARE(form.ListView1->model()->headerData(2, Qt::Horizontal).toString(),
+                 QStringLiteral("1600"));
+
+        // Three entries on the menu bar, the language menu hidden.
+        const QList<QAction *> top = form.menuBar()->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->isVisible(), true);
+        QCOMPARE(top[1]->isVisible(), false);
+        QCOMPARE(top[2]->isVisible(), true);
+    }
+
+    void keyFilterLetsDigitsAndOnePointKindThrough()
+    {
+        writeTable(kTable);
+        TForm1 form(folder());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Edit1->setFocus();
+        form.Edit1->clear();
+        QTest::keyClicks(form.Edit1, QStringLiteral("1a2 ,-+5"));
+        QTest::sendKeyEvent(QTest::Click, form.Edit1, Qt::Key_unknown, QStringLiteral("ą"),
+                            Qt::NoModifier);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("12.5"));
+        QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("12."));
+        QTest::keyClick(form.Edit1, Qt::Key_Home);
+        QTest::keyClick(form.Edit1, Qt::Key_Delete);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("2."));
+        // Shortcuts still work: select all and type over it.
+        QTest::keyClick(form.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.Edit1, QStringLiteral("7"));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("7"));
+    }
+
+    void calculateAndNewFromButtonAndMenu_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("tool bar") << false;
+        QTest::newRow("menu") << true;
+    }
+    void calculateAndNewFromButtonAndMenu()
+    {
+        QFETCH(bool, fromMenu);
+        writeTable(kTable);
+        TForm1 form(folder());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Edit1->setText(QStringLiteral("120"));
+        if (fromMenu)
+            form.Przelicz1->trigger();
+        else
+            QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+        QVERIFY(sink_.messages.isEmpty());
+        QCOMPARE(cell(form.results(), 1, 1), QStringLiteral("16.93"));
+        QCOMPARE(cell(form.results(), 1, 2), QStringLiteral("19.92"));
+        QCOMPARE(cell(form.results(), 1, 3), QStringLiteral("-19.92"));
+        QCOMPARE(cell(form.results(), 2, 2), QString()); // empty proportion stays empty
+        QCOMPARE(form.ListView1->model()->index(1, 2).data().toString(), QStringLiteral("16.93"));
+
+        if (fromMenu)
+            form.Nowe1->trigger();
+        else
+            QTest::mouseClick(form.ToolButton3, Qt::LeftButton);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(cell(form.results(), 1, 1), QString());
+        QCOMPARE(cell(form.results(), 1, 0), QStringLiteral("Bobstay"));
+        QCOMPARE(cell(form.reference(), 1, 1), QStringLiteral("0,85"));
+    }
+
+    void aRejectedCellStopsTheCommandAndIsReported()
+    {
+        writeTable("H;H;A;B;C\r\nx;y;1;2;3\r\nbad;y;1;1,5x;3\r\nlast;y;1;1;1\r\n");
+        TForm1 form(folder());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Edit1->setText(QStringLiteral("100"));
+        form.ToolButton1Click();
+        QCOMPARE(sink_.messages.size(), 1);
+        QCOMPARE(sink_.messages[0].caption, QStringLiteral("Wantomierz"));
+        QCOMPARE(sink_.messages[0].text,
+                 QStringLiteral("'1,5x' is not a valid floating point value."));
+        QCOMPARE(cell(form.results(), 0, 3), QStringLiteral("49.80"));
+        QCOMPARE(cell(form.results(), 1, 1), QStringLiteral("16.60"));
+        QCOMPARE(cell(form.results(), 1, 2), QString());
+        QCOMPARE(cell(form.results(), 1, 3), QString());
+        QCOMPARE(cell(form.results(), 2, 1), QString());
+        // The program goes on: a diameter of 0 does nothing and reports nothing.
+        form.Edit1->setText(QStringLiteral("0"));
+        form.ToolButton1Click();
+        QCOMPARE(sink_.messages.size(), 1);
+    }
+
+    void anEmptyFileLeavesTheWindowRunning()
+    {
+        writeTable("");
+        TForm1 form(folder());
+        QVERIFY(!form.terminated());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(sink_.messages.size(), 1);
+        QCOMPARE(sink_.messages[0].text, QStringLiteral("List index out of bounds (0)"));
+        QCOMPARE(form.ListView1->model()->rowCount(), 0);
+        QCOMPARE(form.ListView2->model()->rowCount(), 0);
+        QVERIFY(form.isVisible());
+    }
+
+    void hintLineFollowsThePointer()
+    {
+        writeTable(kTable);
+        TForm1 form(folder());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseMove(form.ToolButton2);
+        QTRY_COMPARE(form.statusBar()->currentMessage(), QStringLiteral("Drukuj"));
+        QCOMPARE(form.ToolButton2->toolTip(), QStringLiteral("Drukuj"));
+        QTest::mouseMove(form.ListView1->viewport());
+        QTRY_COMPARE(form.statusBar()->currentMessage(), QString());
+        QTest::mouseMove(form.ToolButton3);
+        QTRY_COMPARE(form.statusBar()->currentMessage(), QStringLiteral("Nowe"));
+    }
+
+    void headerClickDoesNotSort()
+    {
+        writeTable(kTable);
+        TForm1 form(folder());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *header = form.ListView2->header();
+        const QPoint inFirst(header->sectionPosition(0) + 20, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inFirst);
+        QCOMPARE(form.ListView2->model()->index(0, 0).data().toString(), QStringLiteral("BUKSZPRYT"));
+        QCOMPARE(form.ListView2->model()->index(3, 0).data().toString(), QStringLiteral("Ściągacz"));
+    }
+
+    void shadingOnRealPixels()
+    {
+        writeTable(kTable);
+        TForm1 form(folder());
+        form.resize(900, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QTreeView *view : {form.ListView1, form.ListView2}) {
+            form.PageControl1->setCurrentWidget(view);
+            QApplication::processEvents();
+            view->clearSelection();
+            view->setCurrentIndex({});
+            const QImage pixels = view->viewport()->grab().toImage();
+            auto colourAt = [&](int row, int column) {
+                const QRect r = view->visualRect(view->model()->index(row, column));
+                return QColor(pixels.pixel(r.right() - 3, r.center().y()));
+            };
+            QCOMPARE(colourAt(0, 0), QColor(128, 128, 128)); // section row
+            QCOMPARE(colourAt(0, 3), QColor(128, 128, 128));
+            QCOMPARE(colourAt(1, 0), QColor(255, 255, 255));
+            QCOMPARE(colourAt(1, 1), QColor(255, 255, 255));
+            QCOMPARE(colourAt(2, 2), QColor(220, 220, 186)); // value column, also when empty
+            QCOMPARE(colourAt(3, 4), QColor(220, 220, 186));
+            QVERIFY(view->model()->index(0, 2).data(Qt::FontRole).value<QFont>().bold());
+            QVERIFY(!view->model()->index(1, 2).data(Qt::FontRole).isValid());
+        }
+    }
+
+    void errorReportAppendsAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("quote") << "'x' is not a valid floating point value"
+                               << "'x' is not a valid floating point value.";
+        QTest::newRow("closing bracket stays") << "List index out of bounds (0)"
+                                               << "List index out of bounds (0)";
+        QTest::newRow("full stop stays") << "Done." << "Done.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorReportAppendsAFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(app::ErrorReportText(message), shown);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wantomierz"));
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_mainwindow.moc"
