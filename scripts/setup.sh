@@ -13,6 +13,13 @@ PACKAGES=(
   xvfb xauth poppler-utils
 )
 
+# Each extra check in scripts/checks/ names the packages it needs on a "# packages:" line.
+for check in "$ROOT"/scripts/checks/*.sh; do
+  [ -e "$check" ] || continue
+  read -r -a more <<< "$(sed -n 's/^# packages://p' "$check" | tr '\n' ' ')"
+  PACKAGES+=("${more[@]}")
+done
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
