@@ -447,6 +447,10 @@ void TForm1::PlaceCurrentBanner()
 
 void TForm1::Timer1Timer()
 {
+    // A tick that comes before the picture holder exists (an error box open while the
+    // window is made) is skipped whole, so the first show still starts at slot 0.
+    if (!holder_)
+        return;
     BannerSlot = banner::NextBannerSlot(BannerSlot);
     PlaceCurrentBanner();
 }

@@ -1,0 +1,340 @@
+// The banner strip in the real window, with the picture holder set as start-up sets it:
+// which picture stands where after each tick, the address a click opens, re-centring on
+// resize, the status bar over the banner, and ticks that come before the holder exists.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
+#include <sys/stat.h>
+
+#include "app/TForm1.h"
+#include "app/application.h"
+#include "app/error_report.h"
+#include "banner/TForm2.h"
+#include "banner/banner_image.h"
+#include "banner/banner_tables.h"
+#include "table/cp1250.h"
+
+namespace {
+
+class CapturingSink final : public app::MessageSink {
+public:
+    void error(QWidget *, const QString &, const QString &text) override
+    {
+        texts.push_back(text);
+        if (whileOpen)
+            whileOpen();
+    }
+    QStringList texts;
+    // Runs while the "box" is open, as a real modal box would run its own event loop.
+    std::function<void()> whileOpen;
+};
+
+// The strip does not care what the table holds; one row is enough to start the window.
+const char *const kTable = "Element;Element (EN);1600;1700;1800\r\n"
+                           "Wanty;Shrouds;0,4;0,5;0,55\r\n";
+
+// The address that goes with TForm2's Image<picture>, as the link table stores it.
+QString AddressOf(int picture)
+{
+    const std::string_view link = banner::PictureLinks.at(static_cast<std::size_t>(picture - 1));
+    return QString::fromUtf8(link.data(), static_cast<qsizetype>(link.size()));
+}
+
+QTimer *TimerOfTheWindowBeingMade()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("Form1"))
+            return widget->findChild<QTimer *>(QStringLiteral("Timer1"));
+    return nullptr;
+}
+
+// Lets the window's own timer tick `count` times, quickly, then puts it back as it was.
+// The counter is connected after the window's handler, so the handler has run when the
+// count is reached.
+bool Tick(QTimer *timer, int count)
+{
+    const bool wasRunning = timer->isActive();
+    const int interval = timer->interval();
+    int seen = 0;
+    const auto counter = QObject::connect(timer, &QTimer::timeout, timer, [&] {
+        if (++seen == count)
+            timer->stop();
+    });
+    timer->start(10);
+    const bool reached = QTest::qWaitFor([&] { return seen >= count; }, 5000);
+    QObject::disconnect(counter);
+    timer->stop();
+    timer->setInterval(interval);
+    if (wasRunning)
+        timer->start();
+    return reached && seen == count;
+}
+
+struct Slot {
+    int picture; // TForm2's Image<picture>
+    int width;
+    int height;
+    int top; // in the 75-pixel strip
+};
+
+// The Polish row of the slot table as the strip must show it.
+const Slot kSlots[] = {
+    {1, 404, 75, 2},
+    {2, 300, 47, 16},
+    {3, 486, 60, 9},
+    {4, 468, 60, 9},
+    {7, 442, 95, -8},
+};
+
+} // namespace
+
+// Takes the addresses the window asks the desktop to open, so that nothing is launched.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url.toString()); }
+};
+
+class WindowBannerTest : public QObject {
+    Q_OBJECT
+
+private:
+    CapturingSink sink_;
+    QTemporaryDir dir_;
+    UrlCatcher catcher_;
+    std::unique_ptr<TForm2> holder_;
+
+    QString folder() const { return QDir::toNativeSeparators(dir_.path()) + QDir::separator(); }
+
+    void writeTable()
+    {
+        QFile::remove(dir_.filePath(QStringLiteral("dane.csv")));
+        QFile f(dir_.filePath(QStringLiteral("dane.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const std::string bytes = table::EncodeCp1250(kTable);
+        f.write(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+
+    // As start-up does it: the holder is set before the first show. The rotation is then
+    // stopped, so that only the test's own ticks move it.
+    void showWithHolder(TForm1 &form, int width = 900)
+    {
+        QVERIFY(!form.terminated());
+        form.setPictureHolder(holder_.get());
+        form.resize(width, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Timer1->isActive());
+        form.Timer1->stop();
+    }
+
+    // The click lands where a user aims: the middle of the strip, which is inside any
+    // banner centred on it.
+    void clickTheStripMiddle(TForm1 &form)
+    {
+        const QPoint middle = form.Image1->mapFrom(form.Panel1, form.Panel1->rect().center());
+        QVERIFY(form.Image1->rect().contains(middle));
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, middle);
+    }
+
+    // The strip shows slot's picture, 1:1, centred on the outer width, with its address.
+    void checkOnView(TForm1 &form, const Slot &slot)
+    {
+        const BannerPicture *expected = holder_->picture(slot.picture);
+        QVERIFY(expected);
+        QCOMPARE(form.Image1->pixmap().size(), QSize(slot.width, slot.height));
+        QVERIFY(form.Image1->pixmap().toImage() == expected->pixmap.toImage());
+        const QRect at = form.Image1->geometry();
+        QCOMPARE(at.size(), QSize(slot.width, slot.height));
+        QCOMPARE(at.top(), slot.top);
+        QCOMPARE(at.left(), (form.frameGeometry().width() - slot.width) / 2);
+        QCOMPARE(form.Image1->statusTip(), AddressOf(slot.picture));
+
+        // On the strip's real pixels: the picture's rows from the strip's top edge to its
+        // bottom edge, at 1:1; a picture taller than the strip loses rows at both ends.
+        const QImage strip = form.Panel1->grab().toImage();
+        const QImage picture = expected->pixmap.toImage();
+        const int x = form.Panel1->width() / 2;
+        for (const int y : {std::max(at.top(), 0), std::min(at.bottom(), strip.height() - 1)})
+            QCOMPARE(QColor(strip.pixel(x, y)), QColor(picture.pixel(x - at.left(), y - at.top())));
+
+        catcher_.urls.clear();
+        clickTheStripMiddle(form);
+        QCOMPARE(catcher_.urls, QStringList{AddressOf(slot.picture)});
+        catcher_.urls.clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::SetUpFonts();
+        QVERIFY(dir_.isValid());
+        app::SetMessageSink(&sink_);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher_, "open");
+        holder_ = std::make_unique<TForm2>();
+    }
+    void init()
+    {
+        sink_.texts.clear();
+        sink_.whileOpen = nullptr;
+        catcher_.urls.clear();
+        writeTable();
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        app::SetMessageSink(nullptr);
+    }
+
+    void timerRunsFromCreation()
+    {
+        TForm1 form(folder());
+        QVERIFY(form.Timer1->isActive());
+        QCOMPARE(form.Timer1->interval(), 2500);
+        QVERIFY(form.Image1->pixmap().isNull()); // nothing placed before the first show
+    }
+
+    void rotation_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("first show: Image1, address E") << 0 << 0;
+        QTest::newRow("one tick: Image2, address C") << 1 << 1;
+        QTest::newRow("two ticks: Image3") << 2 << 2;
+        QTest::newRow("three ticks: Image4") << 3 << 3;
+        QTest::newRow("four ticks: Image7, rows 8 to 82 in the strip") << 4 << 4;
+        QTest::newRow("five ticks: round to Image1") << 5 << 0;
+    }
+    void rotation()
+    {
+        QFETCH(int, ticks);
+        QFETCH(int, slot);
+        TForm1 form(folder());
+        showWithHolder(form);
+        if (ticks > 0)
+            QVERIFY(Tick(form.Timer1, ticks));
+        QCOMPARE(form.bannerSlot(), slot);
+        checkOnView(form, kSlots[slot]);
+        QVERIFY(sink_.texts.isEmpty());
+    }
+
+    void resizeRecentresTheBannerOnView_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("width");
+        QTest::newRow("slot 0, wider") << 0 << 1100;
+        QTest::newRow("slot 1, odd difference") << 1 << 1031;
+        QTest::newRow("slot 0, narrower than the banner, odd difference") << 0 << 381;
+    }
+    void resizeRecentresTheBannerOnView()
+    {
+        QFETCH(int, ticks);
+        QFETCH(int, width);
+        TForm1 form(folder());
+        showWithHolder(form, 700);
+        if (ticks > 0)
+            QVERIFY(Tick(form.Timer1, ticks));
+        const QPoint before = form.Image1->pos();
+
+        // width is the window's own; the banner centres on the outer width, frame included.
+        form.resize(width, 500);
+        QTRY_COMPARE(form.width(), width);
+        QTRY_VERIFY(form.Image1->pos() != before);
+        QCOMPARE(form.bannerSlot(), ticks);
+        checkOnView(form, kSlots[ticks]);
+        if (width < kSlots[ticks].width)
+            QVERIFY(form.Image1->x() < 0); // clipped on both sides, still centred
+    }
+
+    void hoverNamesTheAddressAndShowsNoTooltip()
+    {
+        TForm1 form(folder());
+        showWithHolder(form);
+        const QPoint middle = form.Image1->mapFrom(form.Panel1, form.Panel1->rect().center());
+        QTest::mouseMove(form.Image1, middle);
+        QTRY_COMPARE(form.statusBar()->currentMessage(), AddressOf(1));
+
+        QCOMPARE(form.Image1->toolTip(), QString());
+        QHelpEvent help(QEvent::ToolTip, middle, form.Image1->mapToGlobal(middle));
+        QCoreApplication::sendEvent(form.Image1, &help);
+        QVERIFY(!QToolTip::isVisible());
+
+        // The banner changes under the resting pointer: the status bar follows it.
+        QVERIFY(Tick(form.Timer1, 1));
+        QTRY_COMPARE(form.statusBar()->currentMessage(), AddressOf(2));
+
+        // Off the banner, onto the white strip: nothing to name.
+        QTest::mouseMove(form.Panel1, QPoint(3, form.Panel1->height() / 2));
+        QTRY_COMPARE(form.statusBar()->currentMessage(), QString());
+    }
+
+    void clickBesideTheBannerDoesNothing()
+    {
+        TForm1 form(folder());
+        showWithHolder(form);
+        const QPoint beside(3, form.Panel1->height() / 2);
+        QVERIFY(!form.Image1->geometry().contains(beside));
+        QTest::mouseClick(form.Panel1, Qt::LeftButton, {}, beside);
+        QTest::qWait(20);
+        QVERIFY(catcher_.urls.isEmpty());
+        QCOMPARE(form.bannerSlot(), 0);
+        QVERIFY(sink_.texts.isEmpty());
+    }
+
+    void ticksBeforeTheHolderExistsPlaceNothing()
+    {
+        // A dane.csv that is there but cannot be read (a pipe) opens the error box while the
+        // window is being made, after its timer has started; the box's own event loop then
+        // delivers ticks, long before start-up sets the picture holder.
+        const QString path = dir_.filePath(QStringLiteral("dane.csv"));
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        int ticksWhileOpen = 0;
+        sink_.whileOpen = [&] {
+            QTimer *timer = TimerOfTheWindowBeingMade();
+            if (timer && timer->isActive() && ticksWhileOpen == 0 && Tick(timer, 3))
+                ticksWhileOpen = 3;
+        };
+
+        TForm1 form(folder());
+        QFile::remove(path);
+        QCOMPARE(ticksWhileOpen, 3);
+        QCOMPARE(sink_.texts.size(), 1);
+        QVERIFY(sink_.texts[0].contains(QStringLiteral("dane.csv")));
+        QVERIFY(form.Image1->pixmap().isNull());
+        QCOMPARE(form.Image1->statusTip(), QString());
+
+        // Those ticks were skipped whole: start-up goes on, the holder comes, and the first
+        // show starts the rotation at slot 0 as on any other start.
+        QCOMPARE(form.bannerSlot(), 0);
+        sink_.whileOpen = nullptr;
+        showWithHolder(form);
+        QCOMPARE(form.bannerSlot(), 0);
+        checkOnView(form, kSlots[0]);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wantomierz"));
+    WindowBannerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_banner.moc"

@@ -1,0 +1,257 @@
+// "Drukuj" from the real window: the tool button and the menu entry print the result list
+// of the shipped table into a PDF file, under the diameter field's text as it stands; a
+// cancelled dialog prints nothing; a failure is reported once and the program goes on.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/TForm1.h"
+#include "app/application.h"
+#include "app/error_report.h"
+#include "print/print_list.h"
+
+namespace {
+
+class CapturingSink final : public app::MessageSink {
+public:
+    void error(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.append(caption + QStringLiteral(": ") + text);
+    }
+    QStringList messages;
+};
+
+const QString kDate = QStringLiteral("13.12.2026");
+
+// The text of a PDF as poppler reads it, pages separated by form feeds.
+QString PdfText(const QString &file)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page count every page line of the document names; 0 when there is none.
+int NamedPageCount(const QString &text)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Strona: 1 / (\\d+)")).match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+class WindowPrintTest : public QObject {
+    Q_OBJECT
+
+private:
+    CapturingSink sink_;
+    QTemporaryDir programDir_; // where the window finds dane.csv
+    QTemporaryDir outputDir_;  // where the "printer" writes
+    int dialogRuns_ = 0;
+
+    QString programFolder() const
+    {
+        return QDir::toNativeSeparators(programDir_.path()) + QDir::separator();
+    }
+
+    // Stands in for the user confirming the print dialog with "print to file" at path.
+    void confirmPrintingTo(const QString &path)
+    {
+        print::SetDialogRunner([this, path](QWidget *, QPrinter &printer) {
+            ++dialogRuns_;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    }
+
+    // The window on the shipped table, shown, with the results of 120 mm.
+    void calculateAt120(TForm1 &form)
+    {
+        QVERIFY(!form.terminated());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Edit1->setText(QStringLiteral("120"));
+        QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+        QVERIFY(sink_.messages.isEmpty());
+    }
+
+    static QString resultCell(const TForm1 &form, const char *caption, std::size_t cell)
+    {
+        for (const auto &row : form.results().rows)
+            if (row.caption == caption && cell < row.cells.size())
+                return QString::fromStdString(row.cells[cell]);
+        return QStringLiteral("<none>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::SetUpFonts();
+        QVERIFY(programDir_.isValid());
+        QVERIFY(outputDir_.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(WANTOMIERZ_SOURCE_DIR "/resources/dane.csv"),
+                            programDir_.filePath(QStringLiteral("dane.csv"))));
+        app::SetMessageSink(&sink_);
+        print::SetDateSource([] { return kDate; });
+    }
+    void init()
+    {
+        sink_.messages.clear();
+        dialogRuns_ = 0;
+    }
+    void cleanup() { print::SetDialogRunner({}); }
+    void cleanupTestCase()
+    {
+        print::SetDateSource({});
+        app::SetMessageSink(nullptr);
+    }
+
+    void printsTheShippedResults_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("fieldAtPrint");
+        QTest::newRow("tool button") << false << "120";
+        QTest::newRow("menu entry") << true << "120";
+        // The header quotes the field as it stands, not the diameter last calculated.
+        QTest::newRow("field changed, not recalculated") << false << "95";
+    }
+    void printsTheShippedResults()
+    {
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, fieldAtPrint);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+
+        TForm1 form(programFolder());
+        calculateAt120(form);
+        // 0.8 and 0.95 times 120 times 0.166: 15.936 and 18.924.
+        QCOMPARE(resultCell(form, "Watersztagi", 1), QStringLiteral("15.94"));
+        QCOMPARE(resultCell(form, "Forsztag", 3), QStringLiteral("18.92"));
+        form.Edit1->setText(fieldAtPrint);
+
+        const QString file = outputDir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+        confirmPrintingTo(file);
+        if (fromMenu)
+            form.Drukuj1->trigger();
+        else
+            QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+
+        QCOMPARE(dialogRuns_, 1);
+        QCOMPARE(sink_.messages, QStringList());
+        QVERIFY(QFile::exists(file));
+        const QString text = PdfText(file);
+        QVERIFY(text.contains(QStringLiteral("Średnica grotmasztu %1mm. Wszystkie wyniki podane są "
+                                             "w milimetrach.")
+                                  .arg(fieldAtPrint)));
+        QVERIFY(text.contains(QStringLiteral("Data: ") + kDate));
+        QVERIFY(text.contains(QStringLiteral("Watersztagi")));
+        QVERIFY(text.contains(QStringLiteral("15.94")));
+        QVERIFY(text.contains(QStringLiteral("18.92")));
+
+        const int pages = NamedPageCount(text);
+        QVERIFY2(pages > 1, qPrintable(text.left(400)));
+        QCOMPARE(static_cast<int>(text.count(QLatin1Char('\f'))), pages);
+        QVERIFY(text.contains(QStringLiteral("Strona: %1 / %1").arg(pages)));
+
+        // docs/make_screenshots.sh takes the first printed document for the README.
+        const QString keep = qEnvironmentVariable("WANTOMIERZ_KEEP_PRINT");
+        if (!keep.isEmpty() && QTest::currentDataTag() == QLatin1String("tool button")) {
+            QFile::remove(keep);
+            QVERIFY(QFile::copy(file, keep));
+        }
+    }
+
+    void cancelledDialogPrintsNothing()
+    {
+        TForm1 form(programFolder());
+        calculateAt120(form);
+        const QString file = outputDir_.filePath(QStringLiteral("cancelled.pdf"));
+        print::SetDialogRunner([&](QWidget *, QPrinter &printer) {
+            ++dialogRuns_;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return false;
+        });
+        QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+        form.Drukuj1->trigger();
+        QCOMPARE(dialogRuns_, 2);
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(sink_.messages, QStringList());
+    }
+
+    void aFailedJobIsReportedOnceAndTheProgramGoesOn()
+    {
+        TForm1 form(programFolder());
+        calculateAt120(form);
+        confirmPrintingTo(outputDir_.filePath(QStringLiteral("no-such-folder/out.pdf")));
+        QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+        QCOMPARE(sink_.messages.size(), 1);
+        QVERIFY2(sink_.messages[0].startsWith(QStringLiteral("Wantomierz: ")),
+                 qPrintable(sink_.messages[0]));
+        QVERIFY2(sink_.messages[0].contains(QStringLiteral("out.pdf")), qPrintable(sink_.messages[0]));
+        QVERIFY(!QFile::exists(outputDir_.filePath(QStringLiteral("no-such-folder"))));
+
+        // The same window prints the next job, and the results are untouched.
+        const QString file = outputDir_.filePath(QStringLiteral("after-failure.pdf"));
+        confirmPrintingTo(file);
+        form.Drukuj1->trigger();
+        QCOMPARE(sink_.messages.size(), 1);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(resultCell(form, "Watersztagi", 1), QStringLiteral("15.94"));
+    }
+
+    void aPrintCommandWhilePrintingIsRefused()
+    {
+        // The printer service may hand the window events while a page is taken; a second
+        // "Drukuj" reached that way is refused, and the open document runs to its end.
+        TForm1 form(programFolder());
+        calculateAt120(form);
+        const QString file = outputDir_.filePath(QStringLiteral("busy.pdf"));
+        confirmPrintingTo(file);
+        bool pressedAgain = false;
+        print::SetDateSource([&] {
+            if (!pressedAgain) {
+                pressedAgain = true;
+                form.Drukuj1->trigger();
+            }
+            return kDate;
+        });
+        QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+        print::SetDateSource([] { return kDate; });
+
+        QVERIFY(pressedAgain);
+        QCOMPARE(dialogRuns_, 1);
+        QCOMPARE(sink_.messages, QStringList{QStringLiteral("Wantomierz: Printing in progress.")});
+        QVERIFY(QFile::exists(file));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QString text = PdfText(file);
+            const int pages = NamedPageCount(text);
+            QVERIFY(pages > 1);
+            QVERIFY(text.contains(QStringLiteral("Strona: %1 / %1").arg(pages)));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wantomierz"));
+    WindowPrintTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_print.moc"
