@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Makes the README's two pictures again from a built tree:
+#   docs/screenshot.png  the real window under Xvfb with openbox, after typing 120 into the
+#                        diameter field and pressing Enter ("Przelicz");
+#   docs/print-page.png  page 1 of the shipped table printed at 120 mm into a PDF file (by the
+#                        window print test, which keeps its PDF when asked), at 70 dpi.
+#
+#   bash docs/make_screenshots.sh [BUILD_DIR]      (default: $WANTOMIERZ_BUILD_DIR or build/)
+#
+# Needs the built program and test_window_print, and: xvfb, openbox, imagemagick, xdotool,
+# poppler-utils; pngquant is used for the screenshot when it is there.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Inside the private X server: start the program, wait for its window, type the diameter
+# and press Enter, then keep the program running until the picture is taken.
+if [ "${1:-}" = "--drive" ]; then
+  program=$2
+  "$program" &
+  app=$!
+  trap 'kill "$app" 2>/dev/null' EXIT TERM
+  window=$(xdotool search --sync --onlyvisible --name '^Wantomierz- na podstawie' | head -n 1)
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  sleep 1 # the maximised window settles and the field takes the focus
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 120 '120'
+  xdotool key Return
+  # The pointer rests on the empty part of the list, not on a button with its tooltip.
+  read -r width height < <(xdotool getdisplaygeometry)
+  xdotool mousemove $((width - 200)) $((height - 150))
+  wait "$app"
+  exit 0
+fi
+
+BUILD="${1:-${WANTOMIERZ_BUILD_DIR:-$ROOT/build}}"
+BUILD="$(cd "$BUILD" && pwd)"
+PROGRAM="$BUILD/app/wantomierz"
+PRINT_TEST="$BUILD/tests/test_window_print"
+for f in "$PROGRAM" "$PRINT_TEST" "$BUILD/app/dane.csv"; do
+  [ -e "$f" ] || { echo "not built: $f (build the tree first)" >&2; exit 1; }
+done
+for tool in xdotool pdftoppm; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Takes a picture of the whole screen SECONDS after starting COMMAND in a private X server.
+shoot() {
+  local out=$1 seconds=$2; shift 2
+  local tool="${SCREENSHOT_TOOL:-/work/shared/tools/screenshot}"
+  if [ -x "$tool" ]; then
+    "$tool" "$out" "$seconds" -- "$@"
+    return
+  fi
+  local n=$((100 + RANDOM % 400))
+  Xvfb ":$n" -screen 0 "$SCREEN_SIZE" -nolisten tcp >/dev/null 2>&1 &
+  local xpid=$!
+  for _ in $(seq 50); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.1; done
+  DISPLAY=":$n" openbox >/dev/null 2>&1 &
+  local wpid=$!
+  sleep 0.5
+  DISPLAY=":$n" "$@" &
+  local cpid=$!
+  sleep "$seconds"
+  DISPLAY=":$n" import -window root "$out"
+  kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null || true
+  kill "$wpid" "$xpid" 2>/dev/null; wait "$wpid" "$xpid" 2>/dev/null || true
+}
+
+# (a) The window. The program speaks Polish whatever the locale; C.UTF-8 keeps the
+# numbers as the README describes them.
+export SCREEN_SIZE="${SCREEN_SIZE:-1280x800x24}"
+LC_ALL=C.UTF-8 shoot "$work/screen.png" 6 bash "$ROOT/docs/make_screenshots.sh" --drive "$PROGRAM"
+if command -v pngquant >/dev/null; then
+  pngquant --force --quality 70-95 --output "$ROOT/docs/screenshot.png" "$work/screen.png"
+else
+  convert "$work/screen.png" -colors 256 "PNG8:$ROOT/docs/screenshot.png"
+fi
+
+# (b) Page 1 of the printed results.
+WANTOMIERZ_KEEP_PRINT="$work/print.pdf" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+  "$PRINT_TEST" "printsTheShippedResults:tool button" >/dev/null
+pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$work/print.pdf" "$work/page"
+convert "$work/page.png" -colors 64 "PNG8:$ROOT/docs/print-page.png"
+
+ls -l "$ROOT/docs/screenshot.png" "$ROOT/docs/print-page.png"
