@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The program as users get it. The menu entry and the AppStream record validate; the
+# `cmake --install` tree and the Debian package hold the executable, dane.csv beside it and
+# the link on the PATH; then the program is started through that link, from another
+# working directory, under a private X server with a window manager: it must map its
+# main window (not the missing-file box), carry its icon, and end cleanly when the window
+# manager closes it. As root (or with password-less sudo) the .deb is installed with
+# apt-get for that run and removed again afterwards, together with anything it pulled in.
+# packages: desktop-file-utils appstream dpkg-dev xvfb openbox wmctrl x11-utils
+set -euo pipefail
+: "${ROOT:?}" "${BUILD:?}"
+
+APP_ID=org.example.wantomierz
+MAIN_TITLE='Wantomierz- na podstawie'
+REPORT_TITLE='Komunikat'
+
+work=$(mktemp -d)
+pids=()
+installed_by_us=""
+SUDO=""
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+  if [ -n "$installed_by_us" ]; then
+    # shellcheck disable=SC2086
+    if ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y -qq $installed_by_us >/dev/null; then
+      echo "20-desktop: could not remove again: $installed_by_us" >&2
+      exit 1
+    fi
+  fi
+}
+trap cleanup EXIT
+
+fail() { echo "20-desktop: $*" >&2; exit 1; }
+
+# --- the data files -----------------------------------------------------------------------
+desktop-file-validate "$ROOT/desktop/$APP_ID.desktop" || fail "desktop entry does not validate"
+appstreamcli validate --no-net "$BUILD/desktop/$APP_ID.metainfo.xml" ||
+  fail "AppStream record does not validate"
+
+# --- the installed tree -----------------------------------------------------------------------
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$BUILD" --prefix /usr >/dev/null
+# The tree as a software centre sees it: the record, its desktop entry and the icons together.
+appstreamcli validate-tree --no-net "$stage" || fail "installed tree does not validate"
+[ "$(readlink "$stage/usr/bin/wantomierz")" = ../lib/wantomierz/wantomierz ] ||
+  fail "usr/bin/wantomierz is not the link into usr/lib/wantomierz"
+for f in usr/lib/wantomierz/wantomierz usr/lib/wantomierz/dane.csv \
+         usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/wantomierz.svg; do
+  [ -f "$stage/$f" ] || fail "not installed: /$f"
+done
+for size in 16 32 48 64 128 256; do
+  [ -f "$stage/usr/share/icons/hicolor/${size}x${size}/apps/wantomierz.png" ] ||
+    fail "no ${size}x${size} icon"
+done
+
+# --- the package ------------------------------------------------------------------------------
+rm -f "$BUILD"/packages/wantomierz_*.deb
+(cd "$BUILD" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(realpath "$BUILD"/packages/wantomierz_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
+echo "Depends: $depends"
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+         fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
+  grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p"
+done
+dpkg-deb -c "$deb" >"$work/contents"
+grep -q ' ./usr/bin/wantomierz -> ../lib/wantomierz/wantomierz$' "$work/contents" ||
+  fail "the package has no link usr/bin/wantomierz"
+
+# --- starting it ------------------------------------------------------------------------------
+display=""
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=":$(cat "$work/display")"
+  [ "$display" != ":" ] || fail "Xvfb did not start"
+  DISPLAY=$display openbox >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do DISPLAY=$display wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  DISPLAY=$display wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+}
+
+# run_until_window LINK: starts LINK from an unrelated folder, waits for the main window,
+# checks its icon, closes it through the window manager and wants exit status 0.
+run_until_window() {
+  local link=$1 pid wid="" status=""
+  mkdir -p "$work/elsewhere" "$work/runtime"
+  chmod 700 "$work/runtime"
+  (cd "$work/elsewhere" &&
+   exec env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" "$link") \
+    >"$work/out.log" 2>"$work/err.log" &
+  pid=$!
+  pids+=("$pid")
+  for _ in $(seq 200); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" && status=0 || status=$?
+      cat "$work/err.log" >&2
+      fail "$link ended (status $status) before its window was shown"
+    fi
+    if DISPLAY=$display wmctrl -l | grep -qF "$REPORT_TITLE"; then
+      kill "$pid"
+      fail "$link reports a missing data file"
+    fi
+    wid=$(DISPLAY=$display wmctrl -l | awk -v t="$MAIN_TITLE" 'index($0, t) { print $1; exit }')
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { kill "$pid"; cat "$work/err.log" >&2; fail "$link showed no main window in 20 s"; }
+
+  # The title bar and the task bar take the icon from _NET_WM_ICON: 16 to 256 pixels.
+  # The property is a run of pictures, each its width, its height and then its pixels.
+  local sizes
+  sizes=$(DISPLAY=$display xprop -id "$wid" -notype 32c _NET_WM_ICON |
+    sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' |
+    awk 'skip > 0 { skip--; next }
+         w == "" { w = $1; next }
+         { printf "%sx%s ", w, $1; skip = w * $1; w = "" }')
+  for size in 16 32 48 256; do
+    grep -qw "${size}x${size}" <<<"$sizes" ||
+      fail "the main window's icon has no $size px picture (it has: ${sizes:-none})"
+  done
+
+  DISPLAY=$display wmctrl -i -c "$wid"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$link did not end when its window was closed"; fi
+  wait "$pid" && status=0 || status=$?
+  [ "$status" -eq 0 ] || { cat "$work/err.log" >&2; fail "$link ended with status $status after closing"; }
+  echo "$link: main window shown with its icon, closed cleanly"
+}
+
+start_x
+run_until_window "$stage/usr/bin/wantomierz"
+
+[ "$(id -u)" -eq 0 ] || SUDO="sudo -n"
+if [ -n "$SUDO" ] && ! sudo -n true 2>/dev/null; then
+  echo "20-desktop: not root and no password-less sudo: the package was built, not installed"
+  exit 0
+fi
+if dpkg-query -W -f='${Status}' wantomierz 2>/dev/null | grep -q "install ok installed"; then
+  echo "20-desktop: a wantomierz package is installed already; left alone, the .deb not tried"
+  exit 0
+fi
+dpkg-query -W -f='${Package}\n' | LC_ALL=C sort >"$work/before"
+installed_by_us="wantomierz"
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$deb" \
+  >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get could not install the package"; }
+dpkg-query -W -f='${Package}\n' | LC_ALL=C sort >"$work/after"
+installed_by_us=$(LC_ALL=C comm -13 "$work/before" "$work/after" | tr '\n' ' ')
+[ "$(command -v wantomierz)" = /usr/bin/wantomierz ] || fail "wantomierz is not on the PATH"
+desktop-file-validate /usr/share/applications/$APP_ID.desktop || fail "installed desktop entry"
+run_until_window wantomierz
