@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -206,6 +207,9 @@ void TForm1::buildLayout()
     };
     ListView1 = makeList(QStringLiteral("ListView1"), list1_, false, model1_);
     ListView2 = makeList(QStringLiteral("ListView2"), list2_, true, model2_);
+    // A screen reader names a list by this; the tabs above carry the same words.
+    ListView1->setAccessibleName(QStringLiteral("Wynik"));
+    ListView2->setAccessibleName(QStringLiteral("Przelicznik"));
     model1_->setShader([this](int row, int column) {
         return column == 0 ? ListView1CustomDrawItem(row) : ListView1CustomDrawSubItem(row, column);
     });
@@ -272,6 +276,12 @@ void TForm1::wire()
     connect(Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { app::Guarded([this] { Timer1Timer(); }); });
     connect(Image1, &BannerImage::clicked, this, [this] { app::Guarded([this] { Image1Click(); }); });
+
+    // F10 opens the first menu, as in the other programs on the desktop; Alt alone and
+    // Alt with an underlined letter reach the menu bar through the bar itself.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(Opcje1->menuAction()); });
 }
 
 // --- start-up and shutdown ----------------------------------------------------------

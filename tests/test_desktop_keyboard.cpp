@@ -1,0 +1,144 @@
+// The main window with the keyboard alone, as a screen reader user meets it: where Tab goes,
+// what each stop is called, and how the menu bar is reached without the mouse.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/TForm1.h"
+#include "app/application.h"
+
+namespace {
+
+QString NameOf(QWidget *w)
+{
+    return w ? w->objectName() : QStringLiteral("<nothing>");
+}
+
+QString AccessibleName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private:
+    // The shipped table, so the lists have rows to move through.
+    static QString shippedFolder() { return QStringLiteral(WANTOMIERZ_SOURCE_DIR "/resources/"); }
+
+private slots:
+    void initTestCase() { app::SetUpFonts(); }
+
+    void diameterFieldHasTheFocusAtStart()
+    {
+        TForm1 form(shippedFolder());
+        QVERIFY(!form.terminated());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit1"));
+    }
+
+    void tabVisitsEveryControlInOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("stops");
+        const QString bar = QStringLiteral("qt_tabwidget_tabbar");
+        QTest::newRow("results tab, Tab")
+            << 0 << false
+            << QStringList{"Edit1", "ToolButton1", "ToolButton2", "ToolButton3", bar, "ListView1", "Edit1"};
+        QTest::newRow("results tab, Shift+Tab")
+            << 0 << true
+            << QStringList{"Edit1", "ListView1", bar, "ToolButton3", "ToolButton2", "ToolButton1", "Edit1"};
+        QTest::newRow("reference tab, Tab")
+            << 1 << false
+            << QStringList{"Edit1", "ToolButton1", "ToolButton2", "ToolButton3", bar, "ListView2", "Edit1"};
+    }
+    void tabVisitsEveryControlInOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, backwards);
+        QFETCH(QStringList, stops);
+        TForm1 form(shippedFolder());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.PageControl1->setCurrentIndex(page);
+        form.Edit1->setFocus();
+
+        QStringList visited{NameOf(QApplication::focusWidget())};
+        QStringList unnamed;
+        for (int i = 1; i < stops.size(); ++i) {
+            QWidget *here = QApplication::focusWidget();
+            if (AccessibleName(here).trimmed().isEmpty())
+                unnamed << NameOf(here);
+            QTest::keyClick(here, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << NameOf(QApplication::focusWidget());
+        }
+        QCOMPARE(visited, stops);
+        // A screen reader announces every stop by its accessible name.
+        QCOMPARE(unnamed.join(QStringLiteral(", ")), QString());
+    }
+
+    void menuBarIsReachedFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("activeEntry");
+        QTest::addColumn<bool>("menuOpen");
+        QTest::addColumn<bool>("aboutChosen");
+        QTest::newRow("F10 opens Opcje")
+            << int(Qt::Key_F10) << int(Qt::NoModifier) << "Opcje1" << true << false;
+        QTest::newRow("Alt alone marks Opcje")
+            << int(Qt::Key_Alt) << int(Qt::NoModifier) << "Opcje1" << false << false;
+        QTest::newRow("Alt+O opens Opcje")
+            << int(Qt::Key_O) << int(Qt::AltModifier) << "Opcje1" << true << false;
+        QTest::newRow("Alt+R chooses O programie")
+            << int(Qt::Key_R) << int(Qt::AltModifier) << QString() << false << true;
+    }
+    void menuBarIsReachedFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, activeEntry);
+        QFETCH(bool, menuOpen);
+        QFETCH(bool, aboutChosen);
+        TForm1 form(shippedFolder()); // no About box set: choosing it shows nothing here
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit1->setFocus();
+        QSignalSpy about(form.Oprogramie1, &QAction::triggered);
+
+        QTest::keyClick(form.Edit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QAction *active = form.menuBar()->activeAction();
+        const QString activeName =
+            active && active->menu() ? active->menu()->objectName() : QString();
+        QCOMPARE(activeName, activeEntry);
+        QCOMPARE(form.Opcje1->isVisible(), menuOpen);
+        QCOMPARE(about.count(), aboutChosen ? 1 : 0);
+
+        // Escape leaves the menus again (an open menu first, then the bar) and the typing
+        // goes on in the field.
+        for (int i = 0; i < 3 && (QApplication::activePopupWidget() || form.menuBar()->hasFocus());
+             ++i) {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QVERIFY(!form.menuBar()->hasFocus());
+        QVERIFY(!form.Opcje1->isVisible());
+        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit1"));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "test_desktop_keyboard.moc"
