@@ -42,13 +42,22 @@ int ReportListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(list_.columns.size());
 }
 
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 QString ReportListModel::cellText(int row, int column) const
 {
     const table::ReportRow &r = list_.rows[static_cast<std::size_t>(row)];
     if (column == 0)
-        return QString::fromStdString(r.caption);
+        return ToQString(r.caption);
     const auto cell = static_cast<std::size_t>(column - 1);
-    return cell < r.cells.size() ? QString::fromStdString(r.cells[cell]) : QString();
+    return cell < r.cells.size() ? ToQString(r.cells[cell]) : QString();
 }
 
 QVariant ReportListModel::data(const QModelIndex &index, int role) const

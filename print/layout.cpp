@@ -36,7 +36,7 @@ int ToInt(long long value)
 }
 
 // A cell that cannot be read prints empty; the rest of the page still prints.
-std::string CellText(const table::ReportList &list, std::size_t row, std::size_t column)
+std::string_view CellText(const table::ReportList &list, std::size_t row, std::size_t column)
 {
     try {
         const table::ReportRow &entry = list.rows.at(row);

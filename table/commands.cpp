@@ -18,8 +18,8 @@ bool Calculate(const ReportList &reference, ReportList &result, std::string_view
 
     const std::size_t rows = std::min(reference.rows.size(), result.rows.size());
     for (std::size_t r = 0; r < rows; ++r) {
-        const std::vector<std::string> &source = reference.rows[r].cells;
-        std::vector<std::string> &target = result.rows[r].cells;
+        const Cells &source = reference.rows[r].cells;
+        Cells &target = result.rows[r].cells;
         const std::size_t cells = std::min(source.size(), target.size());
         for (std::size_t i = 1; i < cells; ++i) {
             if (source[i].empty())

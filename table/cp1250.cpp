@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+#include "table/large_pages.h"
 
 namespace table {
 namespace {
@@ -25,31 +28,73 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-void AppendUtf8(std::string &out, char32_t c)
+// The UTF-8 bytes of each character of the upper half, worked out once.
+struct Utf8Char {
+    unsigned char length;
+    char bytes[3];
+};
+
+constexpr Utf8Char ToUtf8(char16_t c)
 {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+    if (c < 0x800)
+        return {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}};
+    return {3,
+            {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))}};
+}
+
+constexpr std::array<Utf8Char, 128> kHighHalfUtf8 = [] {
+    std::array<Utf8Char, 128> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = ToUtf8(kHighHalf[i]);
+    return table;
+}();
+
+// How many bytes from the start of bytes are ASCII. Eight at a time: a data file is
+// nearly all ASCII, and this is where its decoding spends its time.
+std::size_t AsciiPrefix(std::string_view bytes)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, bytes.data() + i, sizeof block);
+        if (block & kHighBits)
+            break;
     }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
 }
 
 } // namespace
 
 std::string DecodeCp1250(std::string_view bytes)
 {
+    // The exact size first, so the text is allocated once.
+    std::size_t size = 0;
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const std::size_t ascii = AsciiPrefix(rest);
+        size += ascii;
+        rest.remove_prefix(ascii);
+        if (!rest.empty()) {
+            size += kHighHalfUtf8[static_cast<unsigned char>(rest[0]) - 0x80].length;
+            rest.remove_prefix(1);
+        }
+    }
+
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (unsigned char b : bytes) {
-        if (b < 0x80)
-            out += static_cast<char>(b);
-        else
-            AppendUtf8(out, kHighHalf[b - 0x80]);
+    out.reserve(size);
+    PreferLargePages(out.data(), out.capacity());
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const std::size_t ascii = AsciiPrefix(rest);
+        out.append(rest.data(), ascii);
+        rest.remove_prefix(ascii);
+        if (!rest.empty()) {
+            const Utf8Char &c = kHighHalfUtf8[static_cast<unsigned char>(rest[0]) - 0x80];
+            out.append(c.bytes, c.length);
+            rest.remove_prefix(1);
+        }
     }
     return out;
 }

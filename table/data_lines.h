@@ -1,8 +1,10 @@
 #pragma once
 // DataLines: the lines of the data file, in file order, decoded to UTF-8.
-// The whole text is held once; each line is a view into it, so a large table costs
-// little more than its own size.
+// The whole text is held once; each line is a view into it, and the report lists
+// filled from it point into the same text (it is shared with them), so a large table
+// costs little more than its own size.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +32,17 @@ public:
         if (i < 0 || static_cast<std::size_t>(i) >= spans_.size())
             throw ListIndexError(i);
         const Span &s = spans_[static_cast<std::size_t>(i)];
-        return std::string_view(text_).substr(s.begin, s.length);
+        return std::string_view(*text_).substr(s.begin, s.length);
     }
 
+    // The whole decoded text the lines are views of; whoever borrows from the lines
+    // keeps this to keep them readable. Null once cleared, and before any text.
+    const std::shared_ptr<const std::string> &text() const { return text_; }
+
+    // Lets go of the text and the lines; lists filled from them keep the text alive.
     void clear()
     {
-        text_.clear();
-        text_.shrink_to_fit();
+        text_.reset();
         spans_.clear();
         spans_.shrink_to_fit();
     }
@@ -46,7 +52,7 @@ private:
         std::size_t begin;
         std::size_t length;
     };
-    std::string text_;
+    std::shared_ptr<const std::string> text_;
     std::vector<Span> spans_;
 };
 

@@ -1,6 +1,30 @@
 #include "table/fill_list.h"
 
+#include <algorithm>
+
+#include "table/large_pages.h"
+
 namespace table {
+namespace {
+
+// How many fields TakeField will cut from rest: one per separator, and one more for
+// text after the last separator.
+std::size_t FieldCount(std::string_view rest)
+{
+    if (rest.empty())
+        return 0;
+    const auto separators = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), ';'));
+    return separators + (rest.back() == ';' ? 0 : 1);
+}
+
+// The list keeps the text its rows borrow from, once however often it is filled from it.
+void KeepText(ReportList &list, const DataLines &lines)
+{
+    if (lines.text() && std::find(list.texts.begin(), list.texts.end(), lines.text()) == list.texts.end())
+        list.texts.push_back(lines.text());
+}
+
+} // namespace
 
 std::string_view TakeField(std::string_view &rest, char separator)
 {
@@ -24,19 +48,25 @@ void FillList(const DataLines &lines, ReportList &list, bool forResults)
         ++column;
     }
 
+    // The rows point into the file's text rather than copy it; the result list's value
+    // cells start empty and take their results inline.
+    KeepText(list, lines);
     const std::size_t count = lines.count();
-    list.rows.reserve(list.rows.size() + (count > 0 ? count - 1 : 0));
+    const std::size_t before = list.rows.size();
+    list.rows.reserve(before + (count > 0 ? count - 1 : 0));
+    PreferLargePages(list.rows.data() + before, (list.rows.capacity() - before) * sizeof(ReportRow));
     for (std::size_t i = 1; i < count; ++i) {
         ReportRow &row = list.rows.emplace_back();
         row.imageIndex = -1;
         rest = lines.at(static_cast<long long>(i));
-        row.caption = std::string(TakeField(rest, ';'));
+        row.caption = Text::Borrow(TakeField(rest, ';'));
+        row.cells.reserve(FieldCount(rest));
         for (std::size_t j = 0; !rest.empty(); ++j) {
             const std::string_view field = TakeField(rest, ';');
             if (forResults && j >= 1)
                 row.cells.emplace_back();
             else
-                row.cells.emplace_back(field);
+                row.cells.push_back(Text::Borrow(field));
         }
     }
 }

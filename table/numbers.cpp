@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -183,84 +184,96 @@ double Dimension(double proportion, double diameter)
     return result;
 }
 
-std::string FormatDimension(double x)
+Text FormatDimension(double x)
 {
-    std::string out;
+    // Everything is put together in fixed buffers: this runs for every cell of the
+    // result list at each "Przelicz".
+    char out[64]; // sign, a carried 1, 37 integer digits, point, two decimals
+    std::size_t length = 0;
     if (std::signbit(x))
-        out += '-';
+        out[length++] = '-';
     const double magnitude = std::fabs(x);
-    char buf[512];
+    char buf[64];
 
     if (!std::isfinite(magnitude) || magnitude >= 0x1p120) {
-        if (out.empty())
-            out += ' ';
-        if (!std::isfinite(magnitude))
-            return out + "INF";
+        if (length == 0)
+            out[length++] = ' ';
+        if (!std::isfinite(magnitude)) {
+            std::memcpy(out + length, "INF", 3);
+            return Text(std::string_view(out, length + 3));
+        }
         // "1.3e+36" -> "1.3E+0036"
         const auto r = std::to_chars(buf, buf + sizeof buf, magnitude,
                                      std::chars_format::scientific, 1);
         const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
         const std::size_t e = s.find('e');
-        std::string exponentDigits(s.substr(e + 2));
-        exponentDigits.insert(0, 4 - std::min<std::size_t>(4, exponentDigits.size()), '0');
-        out += s.substr(0, e);
-        out += 'E';
-        out += s[e + 1];
-        out += exponentDigits;
-        return out;
+        const std::string_view exponentDigits = s.substr(e + 2);
+        std::memcpy(out + length, s.data(), e);
+        length += e;
+        out[length++] = 'E';
+        out[length++] = s[e + 1];
+        for (std::size_t pad = exponentDigits.size(); pad < 4; ++pad)
+            out[length++] = '0';
+        std::memcpy(out + length, exponentDigits.data(), exponentDigits.size());
+        return Text(std::string_view(out, length + exponentDigits.size()));
     }
 
-    // The magnitude as a plain decimal with at least three decimals.
-    std::string integerPart;
-    std::string fraction;
+    // The magnitude's digits with at least three decimals, the point left out:
+    // digits[0 .. integerDigits) are the integer part.
+    char digits[64];
+    std::size_t digitCount = 0;
+    std::size_t integerDigits = 1;
     if (magnitude < 10) {
+        // "d.ddddddddddddddddd"
         const auto r = std::to_chars(buf, buf + sizeof buf, magnitude,
                                      std::chars_format::fixed, 17);
-        const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-        const std::size_t dot = s.find('.');
-        integerPart = s.substr(0, dot);
-        fraction = s.substr(dot + 1);
+        digits[digitCount++] = buf[0];
+        std::memcpy(digits + digitCount, buf + 2, static_cast<std::size_t>(r.ptr - buf) - 2);
+        digitCount += static_cast<std::size_t>(r.ptr - buf) - 2;
     } else {
+        // "d.ddddddddddddddddde+XX": 18 significant digits
         const auto r = std::to_chars(buf, buf + sizeof buf, magnitude,
                                      std::chars_format::scientific, 17);
         const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
         const std::size_t e = s.find('e');
-        std::string digits;
-        digits += s[0];
-        digits += s.substr(2, e - 2);           // 18 significant digits
+        digits[digitCount++] = s[0];
+        std::memcpy(digits + digitCount, s.data() + 2, e - 2);
+        digitCount += e - 2;
         int exponent = 0;
         std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(),
                         exponent);
-        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() < integerDigits + 3)
-            digits.append(integerDigits + 3 - digits.size(), '0');
-        integerPart = digits.substr(0, integerDigits);
-        fraction = digits.substr(integerDigits);
+        integerDigits = static_cast<std::size_t>(exponent) + 1;
+        while (digitCount < integerDigits + 3)
+            digits[digitCount++] = '0';
     }
 
-    // Cut at the third decimal: 5 or more goes up, carrying into the integer digits.
-    std::string kept = integerPart + fraction.substr(0, 2);
-    if (fraction[2] >= '5') {
-        std::size_t k = kept.size();
-        while (k > 0) {
-            --k;
-            if (kept[k] == '9') {
-                kept[k] = '0';
-            } else {
-                ++kept[k];
-                break;
-            }
-            if (k == 0)
-                kept.insert(kept.begin(), '1');
+    // Cut at the third decimal: 5 or more goes up, carrying into the integer digits;
+    // a carry out of the first digit becomes a leading 1.
+    const std::size_t kept = integerDigits + 2;
+    bool carry = digits[kept] >= '5';
+    for (std::size_t k = kept; carry && k > 0;) {
+        --k;
+        if (digits[k] == '9') {
+            digits[k] = '0';
+        } else {
+            ++digits[k];
+            carry = false;
         }
     }
-    std::string whole = kept.substr(0, kept.size() - 2);
-    const std::size_t firstNonZero = whole.find_first_not_of('0');
-    whole = firstNonZero == std::string::npos ? "0" : whole.substr(firstNonZero);
-    out += whole;
-    out += '.';
-    out += kept.substr(kept.size() - 2);
-    return out;
+    // The integer part without leading zeros, keeping one when it is all zeros.
+    std::size_t first = 0;
+    if (carry) {
+        out[length++] = '1';
+    } else {
+        while (first + 1 < integerDigits && digits[first] == '0')
+            ++first;
+    }
+    std::memcpy(out + length, digits + first, integerDigits - first);
+    length += integerDigits - first;
+    out[length++] = '.';
+    out[length++] = digits[integerDigits];
+    out[length++] = digits[integerDigits + 1];
+    return Text(std::string_view(out, length));
 }
 
 } // namespace table

@@ -61,10 +61,10 @@ QStringList Captions(const ReportList &list)
     return out;
 }
 
-QStringList Cells(const ReportRow &row)
+QStringList CellTexts(const ReportRow &row)
 {
     QStringList out;
-    for (const std::string &c : row.cells)
+    for (const Text &c : row.cells)
         out << Q(c);
     return out;
 }
@@ -286,8 +286,8 @@ void TestTableFile::rows()
     QCOMPARE(Q(result.rows[0].caption), caption);
     QCOMPARE(reference.rows[0].imageIndex, -1);
     QCOMPARE(result.rows[0].imageIndex, -1);
-    QCOMPARE(Cells(reference.rows[0]), referenceCells);
-    QCOMPARE(Cells(result.rows[0]), resultCells);
+    QCOMPARE(CellTexts(reference.rows[0]), referenceCells);
+    QCOMPARE(CellTexts(result.rows[0]), resultCells);
 }
 
 // A small table as the program ships it, with every kind of line at once: the row
@@ -316,8 +316,8 @@ void TestTableFile::bothListsFromOneFile()
         if (!reference.rows[r].cells.empty())
             QCOMPARE(result.rows[r].cells[0], reference.rows[r].cells[0]);
     }
-    QCOMPARE(Cells(reference.rows[3]), (QStringList{"shrouds", "0,5", "", "0,4", "9", "9"}));
-    QCOMPARE(Cells(result.rows[3]), (QStringList{"shrouds", "", "", "", "", ""}));
+    QCOMPARE(CellTexts(reference.rows[3]), (QStringList{"shrouds", "0,5", "", "0,4", "9", "9"}));
+    QCOMPARE(CellTexts(result.rows[3]), (QStringList{"shrouds", "", "", "", "", ""}));
 }
 
 void TestTableFile::headerOnlyFile()
@@ -354,7 +354,7 @@ void TestTableFile::emptyDataLines()
         }
         QCOMPARE(Captions(list), (QStringList{"kept", "", "", "", ""}));
         QCOMPARE(list.rows.size(), std::size_t(1));
-        QCOMPARE(Cells(list.rows[0]), QStringList{"cell"});
+        QCOMPARE(CellTexts(list.rows[0]), QStringList{"cell"});
     }
 }
 

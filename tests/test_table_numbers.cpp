@@ -74,7 +74,7 @@ QStringList Dump(const ReportList &list)
     QStringList out;
     for (const ReportRow &row : list.rows) {
         QString line = Q(row.caption);
-        for (const std::string &cell : row.cells)
+        for (const Text &cell : row.cells)
             line += "|" + Q(cell);
         out << line;
     }
