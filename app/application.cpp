@@ -15,6 +15,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Wantomierz"));
     setApplicationVersion(QStringLiteral(WANTOMIERZ_VERSION));
+    // Lets the task bar match the window to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.wantomierz"));
     SetUpFonts();
     LoadTranslations(*this);
 }
