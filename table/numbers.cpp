@@ -1,9 +1,11 @@
 #include "table/numbers.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -116,6 +118,28 @@ bool BeyondExtendedRange(const Decimal &d)
     return d.digits.substr(0, kMaxDigits.size()) > kMaxDigits;
 }
 
+// The magnitude of a decimal of at most 15 digits and a power of ten up to 10^22 in
+// either direction: both are doubles exactly, so one multiplication or division
+// rounds once, to the nearest double, as reading the text would. Nearly every
+// proportion in a table is such a decimal, and each "Przelicz" reads them all.
+// Empty when the decimal is larger, or the arithmetic may round twice.
+std::optional<double> ExactlyRounded(const Decimal &d)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::int64_t kLargestPower = std::size(kPowersOfTen) - 1;
+    if (FLT_EVAL_METHOD != 0 || d.digits.size() > 15 || d.exponent < -kLargestPower ||
+        d.exponent > kLargestPower)
+        return std::nullopt;
+    std::uint64_t whole = 0;
+    for (const char digit : d.digits)
+        whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+    const auto significand = static_cast<double>(whole); // below 10^15 < 2^53: exact
+    const double power = kPowersOfTen[d.exponent < 0 ? -d.exponent : d.exponent];
+    return d.exponent < 0 ? significand / power : significand * power;
+}
+
 // The double nearest to the decimal, +/-infinity when beyond the double range.
 double ToDouble(const Decimal &d)
 {
@@ -128,6 +152,8 @@ double ToDouble(const Decimal &d)
                           : std::numeric_limits<double>::infinity();
     if (order < -400)
         return signedZero;
+    if (const std::optional<double> exact = ExactlyRounded(d))
+        return d.negative ? -*exact : *exact;
     std::string text = d.digits;
     text += 'e';
     text += std::to_string(d.exponent);
