@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils
+  libbenchmark-dev hyperfine time
 )
 
 # Each extra check in scripts/checks/ names the packages it needs on a "# packages:" line.

@@ -1,0 +1,128 @@
+// The program's start-up, from the same pieces as app/main.cpp, ending once the main
+// window has been painted. With arguments it also serves to look at a large table:
+//
+//   startup_probe                 dane.csv beside the probe, quits after the first paint
+//   startup_probe --folder DIR    dane.csv from DIR instead
+//   startup_probe --scroll        then scrolls both lists to the middle, the end and back,
+//                                 repainting each time, and reports every step's time
+//   --report                      prints the times of the start-up steps on stderr, and
+//                                 after the paint, what some of them cost made once more
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <cstdio>
+#include <cstring>
+
+#include "about/TAboutBox.h"
+#include "app/TForm1.h"
+#include "app/application.h"
+#include "art.h"
+#include "banner/TForm2.h"
+#include "bench/quit_after_paint.h"
+
+namespace {
+
+QElapsedTimer clock_;
+
+void Report(bool on, const char *step)
+{
+    if (on)
+        std::fprintf(stderr, "%-32s %8.1f ms\n", step, static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+}
+
+// Moves the list to value and repaints it at once, as a drag of the scroll bar does.
+double ScrollTo(QTreeView *view, int value)
+{
+    QElapsedTimer step;
+    step.start();
+    view->verticalScrollBar()->setValue(value);
+    view->viewport()->repaint();
+    return static_cast<double>(step.nsecsElapsed()) / 1e6;
+}
+
+void Scroll(TForm1 &form)
+{
+    for (int tab = 0; tab < form.PageControl1->count(); ++tab) {
+        form.PageControl1->setCurrentIndex(tab);
+        auto *view = static_cast<QTreeView *>(form.PageControl1->widget(tab));
+        QElapsedTimer shown;
+        shown.start();
+        view->repaint();
+        std::fprintf(stderr, "%s: tab shown %.1f ms\n", qPrintable(view->objectName()),
+                     static_cast<double>(shown.nsecsElapsed()) / 1e6);
+        QScrollBar *bar = view->verticalScrollBar();
+        const int max = bar->maximum();
+        for (const int value : {max / 2, max, max / 2 + 1, 0}) {
+            std::fprintf(stderr, "%s: scroll to %d of %d: %.2f ms\n", qPrintable(view->objectName()),
+                         value, max, ScrollTo(view, value));
+        }
+        double slowest = 0;
+        for (int step = 0; step < 100; ++step)
+            slowest = std::max(slowest, ScrollTo(view, bar->value() + bar->pageStep()));
+        std::fprintf(stderr, "%s: 100 pages down, slowest %.2f ms\n", qPrintable(view->objectName()),
+                     slowest);
+    }
+}
+
+// The pieces of the start-up that decode pictures, timed once more each on their own
+// (the same work again: the pictures are decoded anew every time).
+void ReportPieces()
+{
+    const auto time = [](const char *piece, auto &&make) {
+        QElapsedTimer step;
+        step.start();
+        make();
+        std::fprintf(stderr, "  again, alone: %-22s %6.1f ms\n", piece,
+                     static_cast<double>(step.nsecsElapsed()) / 1e6);
+    };
+    time("art::programIcon", [] { (void)art::programIcon(); });
+    time("art::imageList1", [] { (void)art::imageList1(); });
+    time("art::imageList2", [] { (void)art::imageList2(); });
+    time("TForm2 (banners)", [] { TForm2 holder; });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    clock_.start();
+    QString folder;
+    bool scroll = false;
+    bool report = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--folder") == 0 && i + 1 < argc)
+            folder = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath() + QDir::separator();
+        else if (std::strcmp(argv[i], "--scroll") == 0)
+            scroll = true;
+        else if (std::strcmp(argv[i], "--report") == 0)
+            report = true;
+    }
+
+    app::Application application(argc, argv);
+    Report(report, "application");
+
+    TForm1 form(folder); // finds and reads dane.csv
+    if (form.terminated())
+        return 0;
+    Report(report, "main window made, table read");
+    TForm2 pictureHolder; // never shown
+    form.setPictureHolder(&pictureHolder);
+    TAboutBox about(&form);
+    form.setAboutBox(&about);
+    Report(report, "picture holder and About box");
+
+    bench::QuitAfterPaint quit(&form, [&] {
+        Report(report || scroll, "main window painted");
+        if (report)
+            ReportPieces();
+        if (scroll)
+            Scroll(form);
+        QCoreApplication::quit();
+    });
+    form.showMaximized();
+    return application.exec();
+}
