@@ -46,8 +46,8 @@ double DimensionNative(double proportion, double diameter); // only if HaveNativ
 // Two decimals, "." as the point, no grouping, "-" when the sign bit is set. The
 // magnitude is first rounded to 17 decimals (below 10) or 18 significant digits, then
 // cut at the third decimal with halves going up. From 2^120 on the short exponent form
-// " 1.2E+0036" / "-1.2E+0036" is written. The result is short enough to stay inline
-// in a Text below 10^13.
+// " 1.2E+0036" / "-1.2E+0036" is written. Up to 15 characters (any magnitude below
+// 10^11) the result is kept inline in its Text, with no allocation.
 Text FormatDimension(double x);
 
 } // namespace table
