@@ -38,10 +38,33 @@ QString ErrorReportText(const QString &message)
     return message;
 }
 
+namespace {
+
+// A message box lays out its whole text before it comes up: a message quoting a cell of
+// megabytes (a data file without line breaks) would keep it away for minutes. Such a
+// message keeps its start and its end, where the rest of the sentence is, around an
+// ellipsis.
+QString ShownMessage(const QString &message)
+{
+    constexpr qsizetype kHead = 400;
+    constexpr qsizetype kTail = 100;
+    if (message.size() <= kHead + kTail + 1)
+        return message;
+    qsizetype head = kHead;
+    if (message[head - 1].isHighSurrogate())
+        --head;
+    qsizetype tail = message.size() - kTail;
+    if (message[tail].isLowSurrogate())
+        ++tail;
+    return message.left(head) + QChar(0x2026) + message.mid(tail);
+}
+
+} // namespace
+
 void ReportError(const std::exception &e)
 {
     Messages().error(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                     ErrorReportText(QString::fromUtf8(e.what())));
+                     ErrorReportText(ShownMessage(QString::fromUtf8(e.what()))));
 }
 
 } // namespace app

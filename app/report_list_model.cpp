@@ -49,15 +49,34 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What a list shows of a text. The views measure every text they show, whole, before
+// eliding it: a cell or caption of megabytes (a data file without line breaks) would
+// stall the window for minutes. No column is wider than a few hundred characters, so
+// longer texts are shown cut, with an ellipsis; the list itself keeps them whole.
+QString ShownText(std::string_view text)
+{
+    constexpr std::size_t kShownBytes = 4096;
+    if (text.size() <= kShownBytes)
+        return ToQString(text);
+    std::size_t end = kShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end; // not inside a UTF-8 sequence
+    return ToQString(text.substr(0, end)) + QChar(0x2026);
+}
+
+std::string_view CellView(const table::ReportRow &r, int column)
+{
+    if (column == 0)
+        return r.caption;
+    const auto cell = static_cast<std::size_t>(column - 1);
+    return cell < r.cells.size() ? std::string_view(r.cells[cell]) : std::string_view();
+}
+
 } // namespace
 
 QString ReportListModel::cellText(int row, int column) const
 {
-    const table::ReportRow &r = list_.rows[static_cast<std::size_t>(row)];
-    if (column == 0)
-        return ToQString(r.caption);
-    const auto cell = static_cast<std::size_t>(column - 1);
-    return cell < r.cells.size() ? ToQString(r.cells[cell]) : QString();
+    return ToQString(CellView(list_.rows[static_cast<std::size_t>(row)], column));
 }
 
 QVariant ReportListModel::data(const QModelIndex &index, int role) const
@@ -66,6 +85,7 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return ShownText(CellView(list_.rows[static_cast<std::size_t>(index.row())], index.column()));
     case Qt::EditRole:
         return cellText(index.row(), index.column());
     case Qt::BackgroundRole:
@@ -106,7 +126,7 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(list_.columns[static_cast<std::size_t>(section)]);
+        return ShownText(list_.columns[static_cast<std::size_t>(section)]);
     if (role == Qt::DecorationRole && section < headerIcons_.size() &&
         !headerIcons_[section].isNull())
         return headerIcons_[section];
