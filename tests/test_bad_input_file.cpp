@@ -1,0 +1,264 @@
+// A dane.csv that is not what the program expects, met at start-up in the real window:
+// what the user is told, whether the program goes on, and what the lists then hold.
+//
+// - no readable file at all (a folder, a broken link, a link to a folder): the missing-
+//   file report, and the program ends;
+// - something that is there but is no file (a FIFO, a device): "Cannot open file ..." at
+//   once, never a wait on it, then the empty-table report; the window runs, lists empty;
+// - no lines (0 bytes, only NULs): "List index out of bounds (0)"; the window runs;
+// - a line of 50 MB, 200,000 rows, bytes code page 1250 leaves undefined: loaded as they
+//   stand, no report, shown without a stall, and the commands work on them (a value of
+//   50 MB gets its conversion report, cut to a length a message box can show).
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/TForm1.h"
+#include "test_bad_input.h"
+
+using bad_input::Captions;
+using bad_input::ProgramFolder;
+using bad_input::Rows;
+
+class BadDataFileTest : public QObject {
+    Q_OBJECT
+
+private:
+    bad_input::CapturingSink sink_;
+
+    static QString MissingReport(const ProgramFolder &folder)
+    {
+        return QStringLiteral("Komunikat: Brak pliku %1 dane.csv").arg(folder.path());
+    }
+    static QString Report(const QString &text) { return QStringLiteral("Wantomierz: ") + text; }
+
+    // Shows the window as the event loop does, and lets it paint.
+    static bool Show(TForm1 &form)
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return false;
+        form.ListView1->viewport()->grab();
+        form.ListView2->viewport()->grab();
+        return true;
+    }
+
+    // The commands on a window whose lists are empty: nothing to write, nothing to say.
+    void CommandsFindNoRows(TForm1 &form)
+    {
+        const int reports = static_cast<int>(sink_.messages.size());
+        form.Edit1->setText(QStringLiteral("120"));
+        form.ToolButton1Click();
+        form.ToolButton3Click();
+        QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(sink_.messages.size(), reports);
+        QCOMPARE(form.ListView1->model()->rowCount(), 0);
+        QCOMPARE(form.ListView2->model()->rowCount(), 0);
+    }
+
+private slots:
+    void initTestCase() { app::SetMessageSink(&sink_); }
+    void init() { sink_.messages.clear(); }
+    void cleanupTestCase() { app::SetMessageSink(nullptr); }
+
+    void nothingToReadIsTheMissingFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder named dane.csv") << "folder";
+        QTest::newRow("a broken symbolic link") << "broken link";
+        QTest::newRow("a link to a folder") << "link to folder";
+    }
+    void nothingToReadIsTheMissingFile()
+    {
+        QFETCH(QString, kind);
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = QFile::encodeName(folder.dataFile());
+        if (kind == QLatin1String("folder"))
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        else if (kind == QLatin1String("broken link"))
+            QCOMPARE(::symlink("no-such-table.csv", path.constData()), 0);
+        else
+            QCOMPARE(::symlink(".", path.constData()), 0);
+
+        TForm1 form(folder.path());
+        QVERIFY(form.terminated());
+        QCOMPARE(sink_.messages, QStringList{MissingReport(folder)});
+        QCOMPARE(form.results().rows.size(), std::size_t(0));
+    }
+
+    // A FIFO read would wait for a writer, and /dev/zero never ends.
+    void notAFileIsReportedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "device";
+    }
+    void notAFileIsReportedAtOnce()
+    {
+        QFETCH(QString, kind);
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = QFile::encodeName(folder.dataFile());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+
+        TForm1 form(folder.path());
+        QVERIFY(!form.terminated());
+        QVERIFY(Show(form));
+        QCOMPARE(sink_.messages,
+                 (QStringList{Report(QStringLiteral("Cannot open file \"%1\". Not a regular file.")
+                                         .arg(folder.dataFile())),
+                              Report(QStringLiteral("List index out of bounds (0)"))}));
+        QVERIFY(form.isVisible());
+        CommandsFindNoRows(form);
+    }
+
+    void noLinesLeavesBothListsEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("0 bytes") << QByteArray();
+        QTest::newRow("only NULs") << QByteArray(4096, '\0');
+        QTest::newRow("a NUL before the first line") << QByteArray("\0H;H;A\r\nx;y;1\r\n", 15);
+    }
+    void noLinesLeavesBothListsEmpty()
+    {
+        QFETCH(QByteArray, bytes);
+        ProgramFolder folder;
+        QVERIFY(folder.write(bytes));
+        TForm1 form(folder.path());
+        QVERIFY(!form.terminated());
+        QVERIFY(Show(form));
+        QCOMPARE(sink_.messages, QStringList{Report(QStringLiteral("List index out of bounds (0)"))});
+        QCOMPARE(Captions(form.results()), QStringList(5));
+        QCOMPARE(Captions(form.reference()), QStringList(5));
+        QVERIFY(form.isVisible());
+        CommandsFindNoRows(form);
+    }
+
+    // 50 MB without a line break: as the header, as a row's descriptive text and as one
+    // of its values. It is loaded whole and kept whole; the window shows it, and the
+    // report that quotes the value, cut to a readable length, without a stall.
+    void aLineOf50Megabytes_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // the line up to the 50 MB field
+        QTest::addColumn<QByteArray>("after");  // and from it on
+        QTest::addColumn<int>("field");         // where the long field is in the line
+        QTest::addColumn<QString>("previous");  // the field before it
+        QTest::newRow("the header line") << QByteArray("Element;") << QByteArray(";1600;1700") << 1 << "Element";
+        QTest::newRow("a row's descriptive text") << QByteArray("Lina;") << QByteArray(";0,5;1") << 1 << "Lina";
+        QTest::newRow("a row's value") << QByteArray("Lina;opis;0,5;") << QByteArray(";1") << 3 << "0,5";
+    }
+    void aLineOf50Megabytes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(int, field);
+        QFETCH(QString, previous);
+        constexpr qsizetype kLength = 50 * 1024 * 1024;
+        const qsizetype longField = kLength - before.size() - after.size();
+        const bool asHeader = QTest::currentDataTag() == QLatin1String("the header line");
+        const QByteArray line = before + QByteArray(longField, '7') + after;
+        ProgramFolder folder;
+        QVERIFY(folder.write(asHeader ? line : QByteArrayLiteral("H;H;A;B;C\r\n") + line));
+
+        TForm1 form(folder.path());
+        QVERIFY(Show(form));
+        QCOMPARE(sink_.messages, QStringList());
+        const QStringList fields = asHeader ? Captions(form.reference()) : Rows(form.reference()).value(0);
+        QCOMPARE(fields.at(field).size(), longField);
+        QCOMPARE(fields.at(field - 1), previous);
+        const QAbstractItemModel *shown = form.ListView2->model();
+        const QString shownText = asHeader ? shown->headerData(field, Qt::Horizontal).toString()
+                                           : shown->index(0, field).data().toString();
+        QVERIFY(shownText.startsWith(QStringLiteral("7777")));
+        if (asHeader) {
+            QCOMPARE(form.reference().rows.size(), std::size_t(0));
+            return;
+        }
+
+        form.Edit1->setText(QStringLiteral("120"));
+        form.ToolButton1Click();
+        form.ListView1->viewport()->grab();
+        const QStringList results = Rows(form.results()).value(0);
+        if (field == 1) {
+            QCOMPARE(sink_.messages, QStringList());
+            QCOMPARE(results.mid(2), (QStringList{"9.96", "19.92"}));
+            QCOMPARE(results.at(1).size(), longField);
+            return;
+        }
+        // The value stops the command; the one before it is written.
+        QCOMPARE(results.mid(2), (QStringList{"9.96", "", ""}));
+        QCOMPARE(sink_.messages.size(), 1);
+        const QString report = sink_.messages[0];
+        QVERIFY(report.startsWith(QStringLiteral("Wantomierz: '7777")));
+        QVERIFY(report.endsWith(QStringLiteral("7777' is not a valid floating point value.")));
+        QVERIFY2(report.size() < 1000, qPrintable(QString::number(report.size())));
+        QCOMPARE(Rows(form.reference()).value(0).at(field).size(), longField);
+    }
+
+    void twoHundredThousandRows()
+    {
+        constexpr int kRows = 200000;
+        QByteArray bytes = QByteArrayLiteral("Element;Opis;1600;1700;1800\r\n");
+        for (int r = 0; r < kRows; ++r)
+            bytes += QByteArrayLiteral("Lina ") + QByteArray::number(r) + QByteArrayLiteral(";opis;0,5;;1\r\n");
+        ProgramFolder folder;
+        QVERIFY(folder.write(bytes));
+
+        TForm1 form(folder.path());
+        QVERIFY(Show(form));
+        QCOMPARE(form.ListView1->model()->rowCount(), kRows);
+        QCOMPARE(form.ListView2->model()->rowCount(), kRows);
+        form.Edit1->setText(QStringLiteral("120"));
+        form.ToolButton1Click();
+        form.ListView1->scrollToBottom();
+        form.ListView1->viewport()->grab();
+        QCOMPARE(sink_.messages, QStringList());
+        const QList<QStringList> results = Rows(form.results());
+        QCOMPARE(results.first(), (QStringList{"Lina 0", "opis", "9.96", "", "19.92"}));
+        QCOMPARE(results.last(), (QStringList{"Lina 199999", "opis", "9.96", "", "19.92"}));
+        QCOMPARE(form.ListView1->model()->index(kRows - 1, 4).data().toString(), QStringLiteral("19.92"));
+
+        form.ToolButton3Click();
+        QCOMPARE(Rows(form.results()).last(), (QStringList{"Lina 199999", "opis", "", "", ""}));
+        QCOMPARE(Rows(form.reference()).last(), (QStringList{"Lina 199999", "opis", "0,5", "", "1"}));
+    }
+
+    // The five bytes code page 1250 has no character for become the C1 controls of the
+    // same numbers: shown, kept, and no reason to refuse the row.
+    void bytesWithoutACharacterAreKept()
+    {
+        ProgramFolder folder;
+        QVERIFY(folder.write(QByteArray("H;H;A\r\nLina \x81\x83\x88\x90\x98;\x98;0,5\r\n")));
+        TForm1 form(folder.path());
+        QVERIFY(Show(form));
+        QCOMPARE(sink_.messages, QStringList());
+        const QString kept = QStringLiteral("Lina ") + QChar(0x81) + QChar(0x83) + QChar(0x88) +
+                             QChar(0x90) + QChar(0x98);
+        QCOMPARE(form.ListView2->model()->index(0, 0).data().toString(), kept);
+        QCOMPARE(form.ListView2->model()->index(0, 1).data().toString(), QString(QChar(0x98)));
+        form.Edit1->setText(QStringLiteral("120"));
+        form.ToolButton1Click();
+        QCOMPARE(sink_.messages, QStringList());
+        QCOMPARE(Rows(form.results()).at(0), (QStringList{kept, QString(QChar(0x98)), "9.96"}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wantomierz"));
+    BadDataFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_bad_input_file.moc"
