@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QString>
 
+#include <utility>
+
 namespace {
 
 // The pictures in the order of their numbers; each file keeps the format it was made in.
@@ -18,11 +20,11 @@ BannerPicture LoadPicture(const char *path)
     QImageReader reader(QString::fromLatin1(path));
     BannerPicture picture;
     picture.format = reader.format();
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         qWarning("Banner picture %s: %s", path, qPrintable(reader.errorString()));
     else
-        picture.pixmap = QPixmap::fromImage(image);
+        picture.pixmap = QPixmap::fromImage(std::move(image)); // takes the pixels, no copy
     return picture;
 }
 
@@ -34,13 +36,15 @@ TForm2::TForm2(QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setGeometry(192, 114, 696, 480);
-    for (std::size_t i = 0; i < images_.size(); ++i)
-        images_[i] = LoadPicture(kPictureFiles[i]);
 }
 
 const BannerPicture *TForm2::picture(int number) const
 {
     if (number < 1 || number > banner::kBannerPictureCount)
         return nullptr;
-    return &images_[static_cast<std::size_t>(number - 1)];
+    const auto index = static_cast<std::size_t>(number - 1);
+    std::optional<BannerPicture> &image = images_[index];
+    if (!image)
+        image = LoadPicture(kPictureFiles[index]);
+    return &*image;
 }

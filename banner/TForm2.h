@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "banner/banner_tables.h"
 
@@ -18,12 +19,15 @@ struct BannerPicture {
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    // Loads Image1 ... Image7 from the program's resources.
+    // Image1 ... Image7 come from the program's resources, embedded in the executable.
     explicit TForm2(QWidget *parent = nullptr);
 
-    // Image1 ... Image7 by number (1 ... 7); nullptr for any other number.
+    // Image1 ... Image7 by number (1 ... 7); nullptr for any other number. A picture is
+    // decoded the first time it is asked for and kept, unchanged, from then on.
     const BannerPicture *picture(int number) const;
 
 private:
-    std::array<BannerPicture, banner::kBannerPictureCount> images_;
+    // Decoded on first use, not here: start-up shows one banner, the next comes 2.5 s later,
+    // and decoding all seven while the holder was made held up the first painted window.
+    mutable std::array<std::optional<BannerPicture>, banner::kBannerPictureCount> images_;
 };

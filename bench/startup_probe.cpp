@@ -5,8 +5,9 @@
 //   startup_probe --folder DIR    dane.csv from DIR instead
 //   startup_probe --scroll        then scrolls both lists to the middle, the end and back,
 //                                 repainting each time, and reports every step's time
-//   --report                      prints the times of the start-up steps on stderr, and
-//                                 after the paint, what some of them cost made once more
+//   --report                      prints the times of the start-up steps on stderr, with
+//                                 the page faults so far (fresh memory is dear here), and
+//                                 after the paint, what some pieces cost made once more
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,16 +24,9 @@
 #include "art.h"
 #include "banner/TForm2.h"
 #include "bench/quit_after_paint.h"
+#include "bench/step_report.h"
 
 namespace {
-
-QElapsedTimer clock_;
-
-void Report(bool on, const char *step)
-{
-    if (on)
-        std::fprintf(stderr, "%-32s %8.1f ms\n", step, static_cast<double>(clock_.nsecsElapsed()) / 1e6);
-}
 
 // Moves the list to value and repaints it at once, as a drag of the scroll bar does.
 double ScrollTo(QTreeView *view, int value)
@@ -68,28 +62,46 @@ void Scroll(TForm1 &form)
     }
 }
 
-// The pieces of the start-up that decode pictures, timed once more each on their own
-// (the same work again: the pictures are decoded anew every time).
+// The pictures, timed once more each on their own: what start-up decodes (one program icon
+// size for the About box, the three tool bar pictures, the first banner) and what it leaves
+// for later (every icon size, the other banners). The same work again: new icons and a new
+// holder decode anew.
 void ReportPieces()
 {
     const auto time = [](const char *piece, auto &&make) {
         QElapsedTimer step;
         step.start();
         make();
-        std::fprintf(stderr, "  again, alone: %-22s %6.1f ms\n", piece,
+        std::fprintf(stderr, "  again, alone: %-36s %6.1f ms\n", piece,
                      static_cast<double>(step.nsecsElapsed()) / 1e6);
     };
-    time("art::programIcon", [] { (void)art::programIcon(); });
-    time("art::imageList1", [] { (void)art::imageList1(); });
-    time("art::imageList2", [] { (void)art::imageList2(); });
-    time("TForm2 (banners)", [] { TForm2 holder; });
+    time("program icon, the About box's 32 px", [] { (void)art::programIcon().pixmap(32, 32); });
+    time("program icon, all six sizes", [] {
+        const QIcon icon = art::programIcon();
+        for (const QSize &size : icon.availableSizes())
+            (void)icon.pixmap(size);
+    });
+    time("tool bar's three pictures", [] {
+        const QList<QIcon> pictures = art::imageList1();
+        for (int picture : {art::list1::Calculator, art::list1::Printer, art::list1::NewPage})
+            (void)pictures[picture].pixmap(36, 36);
+    });
+    time("picture holder, first banner", [] {
+        TForm2 holder;
+        (void)holder.picture(1);
+    });
+    time("picture holder, all seven banners", [] {
+        TForm2 holder;
+        for (int number = 1; number <= 7; ++number)
+            (void)holder.picture(number);
+    });
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    clock_.start();
+    const bench::StepReport steps;
     QString folder;
     bool scroll = false;
     bool report = false;
@@ -103,20 +115,24 @@ int main(int argc, char *argv[])
     }
 
     app::Application application(argc, argv);
-    Report(report, "application");
+    if (report)
+        steps.print("application");
 
     TForm1 form(folder); // finds and reads dane.csv
     if (form.terminated())
         return 0;
-    Report(report, "main window made, table read");
+    if (report)
+        steps.print("main window made, table read");
     TForm2 pictureHolder; // never shown
     form.setPictureHolder(&pictureHolder);
     TAboutBox about(&form);
     form.setAboutBox(&about);
-    Report(report, "picture holder and About box");
+    if (report)
+        steps.print("picture holder and About box");
 
     bench::QuitAfterPaint quit(&form, [&] {
-        Report(report || scroll, "main window painted");
+        if (report || scroll)
+            steps.print("main window painted");
         if (report)
             ReportPieces();
         if (scroll)

@@ -1,11 +1,16 @@
 #include "art.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace art {
 
@@ -25,16 +30,113 @@ const char *const list2Files[] = {
 static_assert(std::size(list1Files) == list1::Count);
 static_assert(std::size(list2Files) == list2::Count);
 
+// One embedded picture of an icon: its resource path, its size in pixels and, once
+// something has asked for its pixels, the picture alone as a QIcon.
+struct Picture {
+    QString path;
+    QSize size;
+    QIcon decoded;
+};
+
+// An icon of embedded pictures of known sizes that decodes each picture the first time it
+// is drawn. Qt 6.4's QIcon::addFile decodes at once: the program icon alone meant six PNG
+// decodings up to 256 x 256 while the main window was made, though its first paint shows
+// none of them and the About box needs one. The answers are those of the icon that
+// QIcon::addFile makes from the same files (tests/test_art.cpp compares the two): the
+// picture for a size is the smallest one at least that large by area, else the largest;
+// scaling it down, the disabled and active looks and the pixmap cache are left to a QIcon
+// holding that picture alone.
+class EmbeddedIconEngine final : public QIconEngine {
+public:
+    explicit EmbeddedIconEngine(std::vector<Picture> pictures)
+        : pictures_(std::make_shared<std::vector<Picture>>(std::move(pictures)))
+    {
+    }
+
+    QIconEngine *clone() const override { return new EmbeddedIconEngine(*this); }
+
+    bool isNull() override { return pictures_->empty(); }
+
+    // Every picture is the normal, "off" one; other modes and states are made from it.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const Picture &picture : *pictures_)
+                sizes.append(picture.size);
+        }
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const Picture *picture = pictureFor(size);
+        if (!picture)
+            return {};
+        QSize actual = picture->size;
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Picture *picture = pictureFor(size);
+        if (!picture)
+            return {};
+        if (picture->decoded.isNull())
+            picture->decoded.addFile(picture->path, picture->size);
+        return picture->decoded.pixmap(size, 1.0, mode, state);
+    }
+
+    // The pictures are all of scale 1, so the size asked for alone chooses among them.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+private:
+    EmbeddedIconEngine(const EmbeddedIconEngine &other) = default;
+
+    Picture *pictureFor(const QSize &size)
+    {
+        const auto area = [](const QSize &s) { return qint64(s.width()) * s.height(); };
+        Picture *smallestLarger = nullptr;
+        Picture *largest = nullptr;
+        for (Picture &picture : *pictures_) {
+            const qint64 a = area(picture.size);
+            if (a >= area(size) && (!smallestLarger || a <= area(smallestLarger->size)))
+                smallestLarger = &picture;
+            if (!largest || a >= area(largest->size))
+                largest = &picture;
+        }
+        return smallestLarger ? smallestLarger : largest;
+    }
+
+    // Shared by the icon's copies, so that a picture is decoded once for all of them.
+    std::shared_ptr<std::vector<Picture>> pictures_;
+};
+
+QIcon embeddedIcon(std::vector<Picture> pictures)
+{
+    return QIcon(new EmbeddedIconEngine(std::move(pictures)));
+}
+
 QList<QIcon> loadList(const char *folder, const char *const *names, int count, int side)
 {
     QList<QIcon> icons;
     icons.reserve(count);
     for (int i = 0; i < count; ++i) {
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/%1/%2.png")
-                         .arg(QLatin1String(folder), QLatin1String(names[i])),
-                     QSize(side, side));
-        icons.append(icon);
+        const QString path = QStringLiteral(":/icons/%1/%2.png")
+                                 .arg(QLatin1String(folder), QLatin1String(names[i]));
+        icons.append(embeddedIcon({{path, QSize(side, side), {}}}));
     }
     return icons;
 }
@@ -43,10 +145,11 @@ QList<QIcon> loadList(const char *folder, const char *const *names, int count, i
 
 QIcon programIcon()
 {
-    QIcon icon;
+    std::vector<Picture> pictures;
     for (int size : programIconSizes)
-        icon.addFile(QStringLiteral(":/icons/wantomierz-%1.png").arg(size), QSize(size, size));
-    return icon;
+        pictures.push_back(
+            {QStringLiteral(":/icons/wantomierz-%1.png").arg(size), QSize(size, size), {}});
+    return embeddedIcon(std::move(pictures));
 }
 
 QList<QIcon> imageList1()

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
@@ -71,6 +72,8 @@ class TestArt : public QObject
 private slots:
     void programIconHasEverySize_data();
     void programIconHasEverySize();
+    void iconsAnswerAsQIconAddFile_data();
+    void iconsAnswerAsQIconAddFile();
 
     void listsHoldEightPicturesOfTheirSize_data();
     void listsHoldEightPicturesOfTheirSize();
@@ -112,6 +115,77 @@ void TestArt::programIconHasEverySize()
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(side, side)));
     QCOMPARE(icon.pixmap(QSize(side, side), 1.0).size(), QSize(side, side));
+}
+
+// The icons decode their pictures only when asked; what they answer must be what an icon
+// made with QIcon::addFile from the same files answers, for every size, look and state,
+// at 1 and 2 device pixels a pixel, and when painted.
+void TestArt::iconsAnswerAsQIconAddFile_data()
+{
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<int>>("sides");
+
+    QStringList programFiles;
+    const QList<int> programSides = {16, 32, 48, 64, 128, 256};
+    for (int side : programSides)
+        programFiles << QStringLiteral(":/icons/wantomierz-%1.png").arg(side);
+    QTest::newRow("program icon") << art::programIcon() << programFiles << programSides;
+    QTest::newRow("ImageList1, calculator")
+        << art::imageList1()[art::list1::Calculator]
+        << QStringList{QStringLiteral(":/icons/list36/00-calculator.png")} << QList<int>{36};
+    QTest::newRow("ImageList2, Polish flag")
+        << art::imageList2()[art::list2::FlagPL]
+        << QStringList{QStringLiteral(":/icons/list18/02-flag-pl.png")} << QList<int>{18};
+}
+
+void TestArt::iconsAnswerAsQIconAddFile()
+{
+    QFETCH(QIcon, icon);
+    QFETCH(QStringList, files);
+    QFETCH(QList<int>, sides);
+    QIcon eager;
+    for (int i = 0; i < files.size(); ++i)
+        eager.addFile(files[i], QSize(sides[i], sides[i]));
+
+    QCOMPARE(icon.isNull(), eager.isNull());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+            QCOMPARE(icon.availableSizes(mode, state), eager.availableSizes(mode, state));
+            for (const QSize size : {QSize(1, 1), QSize(8, 8), QSize(16, 16), QSize(17, 17),
+                                     QSize(18, 18), QSize(20, 12), QSize(31, 40), QSize(32, 32),
+                                     QSize(36, 36), QSize(40, 40), QSize(100, 100),
+                                     QSize(128, 128), QSize(200, 150), QSize(256, 256),
+                                     QSize(300, 300)}) {
+                const QString where = QStringLiteral("%1 x %2, mode %3, state %4")
+                                          .arg(size.width()).arg(size.height())
+                                          .arg(int(mode)).arg(int(state));
+                QCOMPARE(icon.actualSize(size, mode, state), eager.actualSize(size, mode, state));
+                for (qreal ratio : {1.0, 2.0}) {
+                    const QString at = where + QStringLiteral(", ratio %1").arg(ratio);
+                    const QPixmap lazyPixmap = icon.pixmap(size, ratio, mode, state);
+                    const QPixmap eagerPixmap = eager.pixmap(size, ratio, mode, state);
+                    QVERIFY2(lazyPixmap.devicePixelRatio() == eagerPixmap.devicePixelRatio(),
+                             qPrintable(at));
+                    QVERIFY2(lazyPixmap.toImage() == eagerPixmap.toImage(), qPrintable(at));
+
+                    QImage lazyPainted(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                    lazyPainted.setDevicePixelRatio(ratio);
+                    lazyPainted.fill(Qt::transparent);
+                    QImage eagerPainted = lazyPainted.copy();
+                    {
+                        QPainter lazyPainter(&lazyPainted);
+                        icon.paint(&lazyPainter, QRect(QPoint(0, 0), size), Qt::AlignCenter,
+                                   mode, state);
+                        QPainter eagerPainter(&eagerPainted);
+                        eager.paint(&eagerPainter, QRect(QPoint(0, 0), size), Qt::AlignCenter,
+                                    mode, state);
+                    }
+                    QVERIFY2(lazyPainted == eagerPainted, qPrintable(at));
+                }
+            }
+        }
+    }
 }
 
 void TestArt::listsHoldEightPicturesOfTheirSize_data()

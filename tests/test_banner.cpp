@@ -185,6 +185,7 @@ private slots:
     void pictureFile();
     void holderPicture_data();
     void holderPicture();
+    void holderKeepsOnePictureEach();
 
     void geometry_data();
     void geometry();
@@ -276,6 +277,23 @@ void TestBanner::holderPicture()
     QCOMPARE(picture->format, format);
     QCOMPARE(picture->pixmap.size(), QSize(width, height));
     QVERIFY(!picture->pixmap.hasAlphaChannel());
+}
+
+// A picture is decoded when first asked for; from then on every caller gets that same
+// picture, never a new decoding (the strip's copy must come from one unchanged original).
+void TestBanner::holderKeepsOnePictureEach()
+{
+    TForm2 holder;
+    for (int number = 1; number <= banner::kBannerPictureCount; ++number) {
+        const BannerPicture *first = holder.picture(number);
+        QVERIFY(first);
+        QVERIFY(!first->pixmap.isNull());
+        const qint64 key = first->pixmap.cacheKey();
+        for (int other = 1; other <= banner::kBannerPictureCount; ++other)
+            QVERIFY(holder.picture(other));
+        QCOMPARE(holder.picture(number), first);
+        QCOMPARE(holder.picture(number)->pixmap.cacheKey(), key);
+    }
 }
 
 void TestBanner::geometry_data()
