@@ -12,7 +12,7 @@
 namespace table {
 
 // The mainmast diameter as the user wrote it: optional leading spaces, an optional sign,
-// digits with at most one "." (either side may be empty, but not both), an optional
+// digits with at most one "." (either run of digits may be empty; a lone "." is 0), an optional
 // exponent (E, optional sign, at least one digit), and nothing after. Any other text
 // throws ConversionError: a mistyped or pasted diameter must not turn silently into
 // some other number. A value beyond the range of a double gives +/-infinity.

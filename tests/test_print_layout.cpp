@@ -207,6 +207,7 @@ private slots:
     void paging();
     void sectionRows();
     void cellsAndFonts();
+    void megabyteCellGoesOutCut();
     void headings();
     void pageLine_data();
     void pageLine();
@@ -461,6 +462,26 @@ void TestPrintLayout::cellsAndFonts()
     for (const Op &heading : Headings(surface, g, 1))
         QCOMPARE(heading.font.bold, true);
     QCOMPARE(surface.Of(Op::Kind::TextOut)[0].font.bold, true);
+}
+
+// A cell of megabytes (a data file without line breaks) reaches the printer only as far
+// as a cell could ever show, cut between characters, not inside one.
+void TestPrintLayout::megabyteCellGoesOutCut()
+{
+    RecordingSurface surface(kSmall);
+    table::ReportList list = MakeList(1);
+    std::string huge = "x";
+    for (int i = 0; i < 500000; ++i)
+        huge += "ąb";
+    list.rows[0].cells = {huge, "1.00"};
+    const print::PageGeometry g = print::PrintLayout(surface, list, kDefaultWidths, "H", FixedDate("d"));
+    const std::vector<Op> cells = RowCells(surface, g, 1);
+    QCOMPARE(cells.size(), std::size_t(5));
+    QVERIFY(cells[1].text.size() <= 4096);
+    QVERIFY(cells[1].text.size() > 4000);
+    QCOMPARE(cells[1].text, huge.substr(0, cells[1].text.size()));
+    QVERIFY((static_cast<unsigned char>(huge[cells[1].text.size()]) & 0xC0) != 0x80);
+    QCOMPARE(cells[2].text, std::string("1.00"));
 }
 
 void TestPrintLayout::headings()
