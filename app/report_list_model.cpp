@@ -2,6 +2,8 @@
 
 #include <QBrush>
 
+#include "table/text.h"
+
 namespace app {
 
 ReportListModel::ReportListModel(table::ReportList &list, QObject *parent)
@@ -49,19 +51,13 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// What a list shows of a text. The views measure every text they show, whole, before
-// eliding it: a cell or caption of megabytes (a data file without line breaks) would
-// stall the window for minutes. No column is wider than a few hundred characters, so
-// longer texts are shown cut, with an ellipsis; the list itself keeps them whole.
+// What a list shows of a text: its start, with an ellipsis when it was cut (see
+// table::ShownStart); the list itself keeps the text whole.
 QString ShownText(std::string_view text)
 {
-    constexpr std::size_t kShownBytes = 4096;
-    if (text.size() <= kShownBytes)
-        return ToQString(text);
-    std::size_t end = kShownBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end; // not inside a UTF-8 sequence
-    return ToQString(text.substr(0, end)) + QChar(0x2026);
+    bool cut = false;
+    const QString shown = ToQString(table::ShownStart(text, &cut));
+    return cut ? shown + QChar(0x2026) : shown;
 }
 
 std::string_view CellView(const table::ReportRow &r, int column)

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "table/section_rows.h"
+#include "table/text.h"
 #include "table/settings.h"
 
 namespace print {
@@ -35,29 +36,17 @@ int ToInt(long long value)
     return static_cast<int>(value);
 }
 
-// A row text is drawn from its left end and clipped at its cell, which no page makes
-// wider than a few hundred characters; the printer would still lay out a text of
-// megabytes whole first. So only its start goes to the surface.
-std::string_view VisibleStart(std::string_view text)
-{
-    constexpr std::size_t kLongestVisible = 4096;
-    if (text.size() <= kLongestVisible)
-        return text;
-    std::size_t end = kLongestVisible;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end; // not inside a UTF-8 sequence
-    return text.substr(0, end);
-}
-
-// A cell that cannot be read prints empty; the rest of the page still prints.
+// A cell that cannot be read prints empty; the rest of the page still prints. A row
+// text is drawn from its left end and clipped at its cell, so only its start needs to
+// go to the printer.
 std::string_view CellText(const table::ReportList &list, std::size_t row, std::size_t column)
 {
     try {
         const table::ReportRow &entry = list.rows.at(row);
         if (column == 0)
-            return VisibleStart(entry.caption);
+            return table::ShownStart(entry.caption);
         if (column - 1 < entry.cells.size())
-            return VisibleStart(entry.cells[column - 1]);
+            return table::ShownStart(entry.cells[column - 1]);
         return {};
     } catch (...) {
         return {};

@@ -133,4 +133,22 @@ private:
 
 static_assert(sizeof(Text) == 16);
 
+// No list column and no printed cell shows more than a few hundred characters, but Qt
+// lays out a text whole before it clips or elides it: a cell of megabytes (a data file
+// without line breaks) would stall the window or the printer. What is shown or printed
+// of a text is at most its first kShownBytes bytes, cut between characters.
+inline constexpr std::size_t kShownBytes = 4096;
+
+inline std::string_view ShownStart(std::string_view text, bool *cut = nullptr)
+{
+    if (cut)
+        *cut = text.size() > kShownBytes;
+    if (text.size() <= kShownBytes)
+        return text;
+    std::size_t end = kShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end; // not inside a UTF-8 sequence
+    return text.substr(0, end);
+}
+
 } // namespace table
