@@ -333,6 +333,27 @@ void TForm1::FormShow()
     });
 }
 
+// The restored size is meant with the frame: 696 x 480 at (217, 162) outside. The frame's
+// thickness is the window manager's and known only once the window is on screen, so
+// the first restore from maximised takes it off the client size. Later restores keep
+// whatever the user made of the window.
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || restoredOnce_ || !shown_)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    restoredOnce_ = true;
+    QTimer::singleShot(0, this, [this] {
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        setGeometry(QRect(217, 162, 696, 480).marginsRemoved(frame));
+    });
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     FormClose();

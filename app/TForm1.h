@@ -89,6 +89,7 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -121,6 +122,7 @@ private:
     QString dataFilePath_;
     bool terminated_ = false;
     bool shown_ = false;
+    bool restoredOnce_ = false;
     bool hintHandlerInstalled_ = false;
     int BannerSlot = 0;
 

@@ -142,6 +142,16 @@ private slots:
         QCOMPARE(top[2]->isVisible(), true);
     }
 
+    void restoringGivesTheDesignedOuterSize()
+    {
+        writeTable(kTable);
+        TForm1 form(folder());
+        form.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.showNormal();
+        QTRY_COMPARE(form.frameGeometry(), QRect(217, 162, 696, 480));
+    }
+
     void keyFilterLetsDigitsAndOnePointKindThrough()
     {
         writeTable(kTable);
