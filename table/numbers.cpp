@@ -166,11 +166,6 @@ double ToDouble(const Decimal &d)
     return d.negative ? -value : value;
 }
 
-std::string OtherSeparator(std::string_view separator)
-{
-    return separator == "," ? "." : ",";
-}
-
 } // namespace
 
 double ReadDiameter(std::string_view text)
@@ -185,13 +180,12 @@ double ReadProportion(std::string_view text, std::string_view decimalSeparator)
 {
     if (decimalSeparator.empty())
         decimalSeparator = ".";
+    // The user's separator first; then "." and "," (one of them may be the user's own,
+    // which simply fails again).
     std::optional<Decimal> d = ParseDecimal(text, decimalSeparator, false, true);
-    if (!d && (decimalSeparator == "," || decimalSeparator == "."))
-        d = ParseDecimal(text, OtherSeparator(decimalSeparator), false, true);
-    else if (!d) {
-        d = ParseDecimal(text, ".", false, true);
+    for (const std::string_view other : {std::string_view("."), std::string_view(",")}) {
         if (!d)
-            d = ParseDecimal(text, ",", false, true);
+            d = ParseDecimal(text, other, false, true);
     }
     if (!d || BeyondExtendedRange(*d))
         throw ConversionError(std::string(text));
