@@ -1,7 +1,8 @@
 #include "banner/TForm2.h"
 
+#include "art.h"
+
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 
 #include <utility>
@@ -9,21 +10,23 @@
 namespace {
 
 // The pictures in the order of their numbers; each file keeps the format it was made in.
-constexpr std::array<const char *, banner::kBannerPictureCount> kPictureFiles{
-    ":/banners/image1.png", ":/banners/image2.png", ":/banners/image3.png",
-    ":/banners/image4.png", ":/banners/image5.bmp", ":/banners/image6.bmp",
-    ":/banners/image7.jpg",
+struct PictureFile {
+    const char *path;
+    const char *format;
 };
+constexpr std::array<PictureFile, banner::kBannerPictureCount> kPictureFiles{{
+    {":/banners/image1.png", "png"}, {":/banners/image2.png", "png"},
+    {":/banners/image3.png", "png"}, {":/banners/image4.png", "png"},
+    {":/banners/image5.bmp", "bmp"}, {":/banners/image6.bmp", "bmp"},
+    {":/banners/image7.jpg", "jpeg"},
+}};
 
-BannerPicture LoadPicture(const char *path)
+BannerPicture LoadPicture(const PictureFile &file)
 {
-    QImageReader reader(QString::fromLatin1(path));
     BannerPicture picture;
-    picture.format = reader.format();
-    QImage image = reader.read();
-    if (image.isNull())
-        qWarning("Banner picture %s: %s", path, qPrintable(reader.errorString()));
-    else
+    picture.format = file.format;
+    QImage image = art::readPicture(QString::fromLatin1(file.path), picture.format);
+    if (!image.isNull())
         picture.pixmap = QPixmap::fromImage(std::move(image)); // takes the pixels, no copy
     return picture;
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -85,7 +86,7 @@ public:
         if (!picture)
             return {};
         if (picture->decoded.isNull())
-            picture->decoded.addFile(picture->path, picture->size);
+            picture->decoded.addPixmap(QPixmap::fromImage(readPicture(picture->path, "png")));
         return picture->decoded.pixmap(size, 1.0, mode, state);
     }
 
@@ -143,6 +144,16 @@ QList<QIcon> loadList(const char *folder, const char *const *names, int count, i
 
 } // namespace
 
+QImage readPicture(const QString &path, const QByteArray &format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        qWarning("Picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
+    return image;
+}
+
 QIcon programIcon()
 {
     std::vector<Picture> pictures;
@@ -164,7 +175,7 @@ QList<QIcon> imageList2()
 
 QPixmap flagGlyph()
 {
-    QImage image(QStringLiteral(":/icons/flag-pl-glyph.bmp"));
+    QImage image = readPicture(QStringLiteral(":/icons/flag-pl-glyph.bmp"), "bmp");
     if (image.isNull())
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32);

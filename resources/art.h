@@ -5,7 +5,9 @@
 // ":/icons/list36/NN-subject.png", ":/icons/list18/NN-subject.png",
 // ":/icons/flag-pl-glyph.bmp". Needs a QGuiApplication (QIcon, QPixmap).
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 
@@ -40,6 +42,12 @@ enum : int {
     Count = 8
 };
 }
+
+// Decodes an embedded picture in its known format ("png", "bmp", "jpeg"). A QImageReader
+// left to guess the format first loads every image format plugin to ask whether it reads
+// the file, even for a PNG or a BMP that Qt reads itself; told the format, it goes
+// straight to the decoder. A null image, with a warning, if the picture cannot be read.
+QImage readPicture(const QString &path, const QByteArray &format);
 
 // The ship: one icon holding the 16, 32, 48, 64, 128 and 256 pixel pictures.
 QIcon programIcon();
