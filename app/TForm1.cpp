@@ -21,13 +21,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <limits>
 
 #include "app/error_report.h"
 #include "app/report_list_model.h"
+#include "app/report_view.h"
 #include "art.h"
 #include "banner/banner.h"
 #include "print/print_list.h"
@@ -176,26 +176,16 @@ void TForm1::buildLayout()
     const QList<QIcon> headerIcons = {Picture(small, 2), Picture(small, 0)};
     auto makeList = [&](const QString &name, table::ReportList &list, bool whiteBackground,
                         app::ReportListModel *&model) {
-        auto *view = new QTreeView(PageControl1);
+        auto *view = new app::ReportView(PageControl1);
         view->setObjectName(name);
         model = new app::ReportListModel(list, this);
         model->setHeaderIcons(headerIcons);
         model->setBaseFont(view->font());
         view->setModel(model);
-        view->setRootIsDecorated(false);
-        view->setItemsExpandable(false);
-        view->setUniformRowHeights(true); // rows are not measured one by one
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setAllColumnsShowFocus(true);
         view->setSortingEnabled(false);
         view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::SelectedClicked);
         view->setIconSize(QSize(18, 18));
-        view->header()->setSectionsClickable(false);
-        view->header()->setSectionsMovable(false);
-        view->header()->setStretchLastSection(false);
-        view->header()->setSectionResizeMode(QHeaderView::Interactive);
         for (int c = 0; c < static_cast<int>(std::size(kColumnWidths)); ++c)
             view->header()->resizeSection(c, kColumnWidths[c]);
         if (whiteBackground) {
@@ -444,7 +434,7 @@ void TForm1::ToolButton2Click()
     app::Guarded([this] { PrintList(ListView1, print::PrintHeader(Edit1->text())); });
 }
 
-void TForm1::PrintList(QTreeView *list, const QString &header)
+void TForm1::PrintList(app::ReportView *list, const QString &header)
 {
     auto *model = static_cast<app::ReportListModel *>(list->model());
     std::vector<int> widths;
@@ -502,7 +492,7 @@ void TForm1::Image1Click()
 
 // Each drawing stage starts from the list's own background and regular weight; the
 // column rule comes first, so a section row is gray in every column.
-app::CellStyle TForm1::DrawStage(const QTreeView *list, int row, int column) const
+app::CellStyle TForm1::DrawStage(const app::ReportView *list, int row, int column) const
 {
     app::CellStyle style{list->palette().color(QPalette::Base), false};
     ShadeColumn(style, column);

@@ -28,13 +28,13 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QTreeView;
 
 class TForm2;
 class BannerImage;
 
 namespace app {
 class ReportListModel;
+class ReportView;
 }
 
 class TForm1 : public QMainWindow {
@@ -60,8 +60,8 @@ public:
     QToolButton *ToolButton1 = nullptr; // Przelicz
     QToolButton *ToolButton2 = nullptr; // Drukuj
     QToolButton *ToolButton3 = nullptr; // Nowe
-    QTreeView *ListView1 = nullptr;     // results
-    QTreeView *ListView2 = nullptr;     // the book's proportions
+    app::ReportView *ListView1 = nullptr; // results
+    app::ReportView *ListView2 = nullptr; // the book's proportions
     QTabWidget *PageControl1 = nullptr;
     QWidget *Panel1 = nullptr;
     BannerImage *Image1 = nullptr;
@@ -108,9 +108,9 @@ private:
     void Image1Click();
     void PlaceCurrentBanner();
 
-    void PrintList(QTreeView *list, const QString &header);
+    void PrintList(app::ReportView *list, const QString &header);
 
-    app::CellStyle DrawStage(const QTreeView *list, int row, int column) const;
+    app::CellStyle DrawStage(const app::ReportView *list, int row, int column) const;
     app::CellStyle ListView1CustomDrawItem(int row) const;
     app::CellStyle ListView1CustomDrawSubItem(int row, int column) const;
     app::CellStyle ListView2CustomDrawItem(int row) const;

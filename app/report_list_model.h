@@ -1,5 +1,5 @@
 #pragma once
-// Shows a table::ReportList in a QTreeView in report style. The list stays the core's
+// Shows a table::ReportList in an app::ReportView. The list stays the core's
 // plain value; the model only hands out its texts, the header pictures and the cell
 // shading that the window chooses.
 #include <QAbstractTableModel>

@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTreeView>
 
 #include <cstdio>
 #include <cstring>
@@ -21,6 +20,7 @@
 #include "about/TAboutBox.h"
 #include "app/TForm1.h"
 #include "app/application.h"
+#include "app/report_view.h"
 #include "art.h"
 #include "banner/TForm2.h"
 #include "bench/quit_after_paint.h"
@@ -29,7 +29,7 @@
 namespace {
 
 // Moves the list to value and repaints it at once, as a drag of the scroll bar does.
-double ScrollTo(QTreeView *view, int value)
+double ScrollTo(app::ReportView *view, int value)
 {
     QElapsedTimer step;
     step.start();
@@ -42,7 +42,7 @@ void Scroll(TForm1 &form)
 {
     for (int tab = 0; tab < form.PageControl1->count(); ++tab) {
         form.PageControl1->setCurrentIndex(tab);
-        auto *view = static_cast<QTreeView *>(form.PageControl1->widget(tab));
+        auto *view = static_cast<app::ReportView *>(form.PageControl1->widget(tab));
         QElapsedTimer shown;
         shown.start();
         view->repaint();

@@ -14,12 +14,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeView>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/TForm1.h"
+#include "app/report_view.h"
 #include "test_bad_input.h"
 
 using bad_input::Captions;

@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 
 #include "app/TForm1.h"
 #include "app/application.h"
 #include "app/error_report.h"
+#include "app/report_view.h"
 #include "table/cp1250.h"
 
 namespace {
@@ -262,6 +262,72 @@ private slots:
         QTRY_COMPARE(form.statusBar()->currentMessage(), QStringLiteral("Nowe"));
     }
 
+    // A row's caption is edited in place in the result list: by a double click, by F2 or
+    // by a click on the caption of the selected row. A value is not, and a typed letter
+    // does not start typing over the caption.
+    void captionsAreEditedInPlace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("edits");
+        QTest::newRow("double click on a caption") << "double click" << 0 << true;
+        QTest::newRow("F2") << "F2" << 0 << true;
+        QTest::newRow("click on the selected row's caption") << "click selected" << 0 << true;
+        QTest::newRow("double click on a value") << "double click" << 2 << false;
+        QTest::newRow("a typed letter") << "type" << 0 << false;
+    }
+    void captionsAreEditedInPlace()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, column);
+        QFETCH(bool, edits);
+        writeTable(kTable);
+        TForm1 form(folder());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        app::ReportView *view = form.ListView1;
+        view->setFocus();
+        const QModelIndex cell = view->model()->index(1, column);
+        const QPoint at = view->visualRect(cell).center();
+        auto editor = [view] {
+            auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            return field && field->parentWidget() == view->viewport() ? field : nullptr;
+        };
+
+        if (how == QLatin1String("double click")) {
+            // As the platform delivers one: press, release, press, double click, release.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        } else if (how == QLatin1String("F2")) {
+            view->setCurrentIndex(cell);
+            QTest::keyClick(view, Qt::Key_F2);
+        } else if (how == QLatin1String("click selected")) {
+            view->setCurrentIndex(cell);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            view->setCurrentIndex(cell);
+            QTest::keyClicks(view, QStringLiteral("W"));
+        }
+
+        if (!edits) {
+            QCOMPARE(editor(), nullptr);
+            QCOMPARE(QString::fromStdString(form.results().rows[1].caption), QStringLiteral("Watersztag"));
+            return;
+        }
+        QTRY_VERIFY(editor()); // a click on the selected row edits after the double-click time
+        QCOMPARE(editor()->text(), QStringLiteral("Watersztag"));
+        QCOMPARE(editor()->geometry().top(), view->visualRect(cell).top());
+        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor(), QStringLiteral("Sztag wodny"));
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QTRY_COMPARE(editor(), nullptr); // the delegate closes its editor when events run
+        QCOMPARE(QString::fromStdString(form.results().rows[1].caption), QStringLiteral("Sztag wodny"));
+        QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Sztag wodny"));
+        QCOMPARE(QApplication::focusWidget(), view);
+    }
+
     void headerClickDoesNotSort()
     {
         writeTable(kTable);
@@ -282,7 +348,7 @@ private slots:
         form.resize(900, 600);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (QTreeView *view : {form.ListView1, form.ListView2}) {
+        for (app::ReportView *view : {form.ListView1, form.ListView2}) {
             form.PageControl1->setCurrentWidget(view);
             QApplication::processEvents();
             view->clearSelection();
